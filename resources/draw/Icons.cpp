@@ -8,6 +8,7 @@
 namespace {
 constexpr int IconSize = 32;
 
+// The classic sixteen colours, with transparency in place of fuchsia.
 const QList<QRgb> IconPalette{Colour::Transparent, Colour::Black,  Colour::White,  Colour::Silver,
                               Colour::Grey,        Colour::Maroon, Colour::Red,    Colour::Green,
                               Colour::Lime,        Colour::Navy,   Colour::Blue,   Colour::Teal,

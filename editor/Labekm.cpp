@@ -117,8 +117,7 @@ void TFrmLabelm::bindControls() {
     ui->BitBtn1->setKind(TBitBtnKind::bkHelp);
     ui->BtnExit->setGlyph(QPixmap(QStringLiteral(":/glyphs/exit.png")));
 
-    formKeys = new FormKeys(this, ui->BtnCancel,
-                            {ui->BtnExit, ui->BitBtn1, ui->BtnAdd, ui->BtnDelete});
+    formKeys = new FormKeys(this, {ui->BtnExit, ui->BitBtn1, ui->BtnAdd, ui->BtnDelete});
 }
 
 void TFrmLabelm::connectHandlers() {

@@ -19,6 +19,16 @@ QDateTime DosDateTimeToDateTime(quint32 packed) {
     return QDateTime(QDate(year, month, day), QTime(hours, minutes, seconds));
 }
 
+std::optional<quint32> DateTimeToDosDateTime(const QDateTime& value) {
+    const QDate date = value.date();
+    const QTime time = value.time();
+    if (!value.isValid() || date.year() < 1980 || date.year() > 2107)
+        return std::nullopt;
+    return quint32(date.year() - 1980) << 25 | quint32(date.month()) << 21 |
+           quint32(date.day()) << 16 | quint32(time.hour()) << 11 | quint32(time.minute()) << 5 |
+           quint32(time.second() / 2);
+}
+
 QString DateToStr(const QDate& date) {
     return QLocale().toString(date, QLocale::ShortFormat);
 }

@@ -3,6 +3,9 @@
 
 #include <QLocale>
 #include <QTest>
+#include <optional>
+
+Q_DECLARE_METATYPE(std::optional<quint32>)
 
 namespace {
 
@@ -29,6 +32,12 @@ private slots:
     void dateToStr();
     void timeToStr_data();
     void timeToStr();
+    void dateTimeToDosDateTime_data();
+    void dateTimeToDosDateTime();
+    void strToDate_data();
+    void strToDate();
+    void strToTime_data();
+    void strToTime();
 
 private:
     QLocale saved_;
@@ -120,6 +129,130 @@ void TestDateTime::timeToStr() {
     QFETCH(QString, expected);
     QLocale::setDefault(QLocale(locale));
     QCOMPARE(TimeToStr(time), expected);
+}
+
+void TestDateTime::dateTimeToDosDateTime_data() {
+    QTest::addColumn<QDateTime>("value");
+    QTest::addColumn<std::optional<quint32>>("expected");
+
+    using Packed = std::optional<quint32>;
+    QTest::newRow("odd second rounds down") << QDateTime(QDate(1999, 3, 15), QTime(14, 21, 37))
+                                            << Packed(Pack(1999, 3, 15, 14, 21, 18));
+    QTest::newRow("earliest") << QDateTime(QDate(1980, 1, 1), QTime(0, 0))
+                              << Packed(Pack(1980, 1, 1, 0, 0, 0));
+    QTest::newRow("latest") << QDateTime(QDate(2107, 12, 31), QTime(23, 59, 59))
+                            << Packed(Pack(2107, 12, 31, 23, 59, 29));
+    QTest::newRow("before 1980") << QDateTime(QDate(1979, 12, 31), QTime(23, 59, 59)) << Packed();
+    QTest::newRow("after 2107") << QDateTime(QDate(2108, 1, 1), QTime(0, 0)) << Packed();
+    QTest::newRow("invalid") << QDateTime() << Packed();
+}
+
+void TestDateTime::dateTimeToDosDateTime() {
+    QFETCH(QDateTime, value);
+    QFETCH(std::optional<quint32>, expected);
+    QCOMPARE(DateTimeToDosDateTime(value), expected);
+}
+
+void TestDateTime::strToDate_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("expected");
+
+    const QDate fallBack(1980, 1, 1);
+    const QDate none;
+    QTest::newRow("month first") << "en_US"
+                                 << "01/01/1980" << fallBack;
+    QTest::newRow("day first") << "en_GB"
+                               << "01/01/1980" << fallBack;
+    QTest::newRow("order followed") << "en_US"
+                                    << "3/15/1999" << QDate(1999, 3, 15);
+    QTest::newRow("order followed, day first") << "en_GB"
+                                               << "15/03/1999" << QDate(1999, 3, 15);
+    const int recent = QDate::currentDate().year() - 10;
+    const int far = QDate::currentDate().year() + 60;
+    QTest::newRow("two-digit year, recent")
+        << "en_US"
+        << "3/15/" + QString::number(recent).right(2) << QDate(recent, 3, 15);
+    QTest::newRow("two-digit year, far ahead")
+        << "en_US"
+        << "3/15/" + QString::number(far).right(2) << QDate(far - 100, 3, 15);
+    QTest::newRow("other separator") << "de_DE"
+                                     << "01/01/1980" << none;
+    QTest::newRow("own separator") << "de_DE"
+                                   << "15.03.1999" << QDate(1999, 3, 15);
+    QTest::newRow("year first") << "sv_SE"
+                                << "01/01/1980" << none;
+    QTest::newRow("year first, slash") << "ja_JP"
+                                       << "01/01/1980" << none;
+    QTest::newRow("no such day") << "en_US"
+                                 << "2/30/1999" << none;
+    QTest::newRow("text left over") << "en_US"
+                                    << "01/01/1980 x" << none;
+    QTest::newRow("two numbers") << "en_US"
+                                 << "01/01" << none;
+    QTest::newRow("sign") << "en_US"
+                          << "+1/01/1980" << none;
+}
+
+void TestDateTime::strToDate() {
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(QDate, expected);
+    QLocale::setDefault(QLocale(locale));
+    try {
+        const QDate date = StrToDate(text);
+        QVERIFY2(expected.isValid(), "no error raised");
+        QCOMPARE(date, expected);
+    } catch (const EConvertError& error) {
+        QVERIFY2(!expected.isValid(), qPrintable(error.Message()));
+        QCOMPARE(error.Message(), "'" + text + "' is not a valid date");
+    }
+}
+
+void TestDateTime::strToTime_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QTime>("expected");
+
+    const QTime noon(12, 0);
+    const QTime none;
+    QTest::newRow("noon, US") << "en_US"
+                              << "12:00:00" << noon;
+    QTest::newRow("noon, German") << "de_DE"
+                                  << "12:00:00" << noon;
+    QTest::newRow("other separator") << "en_DK"
+                                     << "12:00:00" << none;
+    QTest::newRow("PM behind") << "en_US"
+                               << "2:21:36 PM" << QTime(14, 21, 36);
+    QTest::newRow("pm before, no seconds") << "en_US"
+                                           << "pm 2:21" << QTime(14, 21);
+    QTest::newRow("12 AM") << "en_US"
+                           << "12:00 AM" << QTime(0, 0);
+    QTest::newRow("12 PM") << "en_US"
+                           << "12:00 PM" << noon;
+    QTest::newRow("13 PM") << "en_US"
+                           << "13:00 PM" << none;
+    QTest::newRow("hour 24") << "de_DE"
+                             << "24:00:00" << none;
+    QTest::newRow("hours alone") << "de_DE"
+                                 << "12" << none;
+    QTest::newRow("text left over") << "de_DE"
+                                    << "12:00:00x" << none;
+}
+
+void TestDateTime::strToTime() {
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(QTime, expected);
+    QLocale::setDefault(QLocale(locale));
+    try {
+        const QTime time = StrToTime(text);
+        QVERIFY2(expected.isValid(), "no error raised");
+        QCOMPARE(time, expected);
+    } catch (const EConvertError& error) {
+        QVERIFY2(!expected.isValid(), qPrintable(error.Message()));
+        QCOMPARE(error.Message(), "'" + text + "' is not a valid time");
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDateTime)

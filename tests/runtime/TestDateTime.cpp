@@ -14,6 +14,19 @@ quint32 Pack(int year, int month, int day, int hours, int minutes, int secondsFi
            quint32(hours) << 11 | quint32(minutes) << 5 | quint32(secondsField);
 }
 
+// Compares what convert() gives with `expected`, or what it raises with `error` where an error
+// is expected.
+template <typename T, typename Convert>
+void CompareConversion(Convert convert, const T& expected, const QString& error) {
+    try {
+        const T value = convert();
+        QVERIFY2(error.isEmpty(), "no error raised");
+        QCOMPARE(value, expected);
+    } catch (const EConvertError& raised) {
+        QCOMPARE(raised.Message(), error);
+    }
+}
+
 const QString DateError = QStringLiteral("Invalid argument to date encode");
 const QString TimeError = QStringLiteral("Invalid argument to time encode");
 
@@ -77,13 +90,7 @@ void TestDateTime::dosDateTime() {
     QFETCH(quint32, packed);
     QFETCH(QDateTime, expected);
     QFETCH(QString, error);
-    try {
-        const QDateTime value = DosDateTimeToDateTime(packed);
-        QVERIFY2(error.isEmpty(), "no error raised");
-        QCOMPARE(value, expected);
-    } catch (const EConvertError& raised) {
-        QCOMPARE(raised.Message(), error);
-    }
+    CompareConversion([packed] { return DosDateTimeToDateTime(packed); }, expected, error);
 }
 
 void TestDateTime::dateToStr_data() {
@@ -199,14 +206,8 @@ void TestDateTime::strToDate() {
     QFETCH(QString, text);
     QFETCH(QDate, expected);
     QLocale::setDefault(QLocale(locale));
-    try {
-        const QDate date = StrToDate(text);
-        QVERIFY2(expected.isValid(), "no error raised");
-        QCOMPARE(date, expected);
-    } catch (const EConvertError& error) {
-        QVERIFY2(!expected.isValid(), qPrintable(error.Message()));
-        QCOMPARE(error.Message(), "'" + text + "' is not a valid date");
-    }
+    CompareConversion([&text] { return StrToDate(text); }, expected,
+                      expected.isValid() ? QString() : "'" + text + "' is not a valid date");
 }
 
 void TestDateTime::strToTime_data() {
@@ -245,14 +246,8 @@ void TestDateTime::strToTime() {
     QFETCH(QString, text);
     QFETCH(QTime, expected);
     QLocale::setDefault(QLocale(locale));
-    try {
-        const QTime time = StrToTime(text);
-        QVERIFY2(expected.isValid(), "no error raised");
-        QCOMPARE(time, expected);
-    } catch (const EConvertError& error) {
-        QVERIFY2(!expected.isValid(), qPrintable(error.Message()));
-        QCOMPARE(error.Message(), "'" + text + "' is not a valid time");
-    }
+    CompareConversion([&text] { return StrToTime(text); }, expected,
+                      expected.isValid() ? QString() : "'" + text + "' is not a valid time");
 }
 
 QTEST_GUILESS_MAIN(TestDateTime)

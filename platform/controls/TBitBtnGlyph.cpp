@@ -1,16 +1,16 @@
 #include "TBitBtnGlyph.h"
 
 #include <QBitmap>
+#include <QColor>
 #include <QImage>
 
 namespace {
 
 constexpr int maxGlyphs = 4;
 
-QPixmap WithTransparentColour(const QPixmap& image, QRgb colour) {
+QPixmap WithTransparentColour(const QPixmap& image, const QColor& colour) {
     QPixmap result = image;
-    result.setMask(
-        QBitmap::fromImage(image.toImage().createMaskFromColor(colour, Qt::MaskOutColor)));
+    result.setMask(image.createMaskFromColor(colour, Qt::MaskInColor));
     return result;
 }
 
@@ -30,7 +30,7 @@ QIcon GlyphIcon(const QPixmap& strip, int numGlyphs) {
     if (strip.isNull())
         return {};
     const QSize size = GlyphImageSize(strip, numGlyphs);
-    const QRgb transparent = strip.toImage().pixel(0, strip.height() - 1);
+    const QColor transparent = strip.toImage().pixelColor(0, strip.height() - 1);
     auto image = [&](int index) {
         return WithTransparentColour(strip.copy(QRect(QPoint(index * size.width(), 0), size)),
                                      transparent);

@@ -55,12 +55,16 @@ private slots:
 
     void stockKinds() {
         QFETCH(TBitBtnKind, kind);
+        QFETCH(QString, caption);
+        QFETCH(int, modalResult);
+        QFETCH(bool, isDefault);
+        QFETCH(bool, isCancel);
         TBitBtn button;
         button.setKind(kind);
-        QCOMPARE(button.text(), QFETCH(QString, caption));
-        QCOMPARE(button.ModalResult(), QFETCH(int, modalResult));
-        QCOMPARE(button.isDefault(), QFETCH(bool, isDefault));
-        QCOMPARE(button.Cancel(), QFETCH(bool, isCancel));
+        QCOMPARE(button.text(), caption);
+        QCOMPARE(button.ModalResult(), modalResult);
+        QCOMPARE(button.isDefault(), isDefault);
+        QCOMPARE(button.Cancel(), isCancel);
         QVERIFY(!button.Glyph().isNull());
         QCOMPARE(button.NumGlyphs(), 2);
         QCOMPARE(button.iconSize(), QSize(18, 18));
@@ -85,13 +89,15 @@ private slots:
 
     void glyphShowsTheImageOfItsState() {
         QFETCH(bool, enabled);
+        QFETCH(QColor, shown);
+        QFETCH(QColor, hidden);
         TBitBtn button;
         button.setGlyph(TwoImageStrip());
         button.resize(65, 25);
         button.setEnabled(enabled);
         const QImage image = button.grab().toImage();
-        QVERIFY(Shows(image, QFETCH(QColor, shown)));
-        QVERIFY(!Shows(image, QFETCH(QColor, hidden)));
+        QVERIFY(Shows(image, shown));
+        QVERIFY(!Shows(image, hidden));
         QVERIFY2(!Shows(image, olive), "the bottom-left pixel's colour is transparent");
     }
 
@@ -105,6 +111,7 @@ private slots:
 
     void clickWithModalResultClosesDialog() {
         QFETCH(int, modalResult);
+        QFETCH(bool, closes);
         QDialog dialog;
         auto* button = new TBitBtn(&dialog);
         button->setModalResult(modalResult);
@@ -114,7 +121,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(handlerRuns, 1);
-        QCOMPARE(dialog.isVisible(), !QFETCH(bool, closes));
+        QCOMPARE(dialog.isVisible(), !closes);
         if (!dialog.isVisible())
             QCOMPARE(dialog.result(), modalResult);
     }
@@ -151,24 +158,28 @@ private slots:
 
     // In an ordinary window, where no dialog routes Enter or Esc.
     void keysThatClick() {
+        QFETCH(TBitBtnKind, kind);
+        QFETCH(bool, enabled);
+        QFETCH(bool, focusOnButton);
         QFETCH(QKeyCombination, key);
+        QFETCH(int, clicks);
         QWidget window;
         auto* layout = new QVBoxLayout(&window);
         auto* edit = new QLineEdit(&window);
         auto* button = new TBitBtn(&window);
         layout->addWidget(edit);
         layout->addWidget(button);
-        button->setKind(QFETCH(TBitBtnKind, kind));
-        button->setEnabled(QFETCH(bool, enabled));
-        QSignalSpy clicks(button, &QAbstractButton::clicked);
+        button->setKind(kind);
+        button->setEnabled(enabled);
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QWidget* focus = QFETCH(bool, focusOnButton) ? static_cast<QWidget*>(button) : edit;
+        QWidget* focus = focusOnButton ? static_cast<QWidget*>(button) : edit;
         focus->setFocus();
         QTRY_VERIFY(focus->hasFocus());
         QTest::keyClick(focus, key.key(), key.keyboardModifiers());
-        QCOMPARE(clicks.count(), QFETCH(int, clicks));
+        QCOMPARE(clicked.count(), clicks);
     }
 };
 

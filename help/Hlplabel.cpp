@@ -39,6 +39,8 @@ TFrmHelp::TFrmHelp(QWidget* owner)
     , ui(std::make_unique<Ui::TFrmHelp>())
     , OvcController1(new TOvcController(this)) {
     ui->setupUi(this);
+    // The pages lie inside the notebook's border, which the edge masks hide with the tabs.
+    ui->Notebook1->setContentsMargins(2, 2, 2, 2);
     OvcController1->setObjectName(QStringLiteral("OvcController1"));
     ui->Notebook1->setController(OvcController1);
     ui->OvcNumericField1->setController(OvcController1);

@@ -17,10 +17,8 @@ private slots:
     void initTestCase() { UseTemporaryConfig(config_); }
     void cleanup() { QLocale::setDefault(QLocale::system()); }
 
-    void dosDateText_data();
-    void dosDateText();
-    void dosTimeText_data();
-    void dosTimeText();
+    void dosDateTimeText_data();
+    void dosDateTimeText();
     void versionLineCarriesTheFilesDate_data();
     void versionLineCarriesTheFilesDate();
     void boxShowsTheExecutablesDate();
@@ -47,65 +45,63 @@ struct DosCase {
     QStringList texts; // one per locale above
 };
 
-void AddRows(const QList<DosCase>& cases) {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<quint32>("packed");
-    QTest::addColumn<QString>("text");
+// Rows for the date text (time false) or the time text of each case under each locale.
+void AddRows(bool time, const QList<DosCase>& cases) {
     for (const DosCase& dos : cases)
         for (qsizetype i = 0; i < locales.size(); ++i)
-            QTest::addRow("%s, %s", dos.name, qPrintable(locales[i]))
-                << locales[i] << dos.packed << dos.texts[i];
+            QTest::addRow("%s %s, %s", time ? "time" : "date", dos.name, qPrintable(locales[i]))
+                << time << locales[i] << dos.packed << dos.texts[i];
 }
 
 } // namespace
 
-void TestAboutBox::dosDateText_data() {
+void TestAboutBox::dosDateTimeText_data() {
+    QTest::addColumn<bool>("time");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<quint32>("packed");
+    QTest::addColumn<QString>("text");
     const QStringList fallback{"1/1/80", "01.01.80", "1980-01-01"};
-    AddRows({
-        {"valid", Pack(1999, 3, 15, 14, 21, 18), {"3/15/99", "15.03.99", "1999-03-15"}},
-        {"last day the form holds",
-         Pack(2107, 12, 31, 23, 59, 29),
-         {"12/31/07", "31.12.07", "2107-12-31"}},
-        {"month 0", Pack(1999, 0, 15, 14, 21, 18), fallback},
-        {"month 13", Pack(1999, 13, 15, 14, 21, 18), fallback},
-        {"day 0", Pack(1999, 3, 0, 14, 21, 18), fallback},
-        {"30 February", Pack(2000, 2, 30, 14, 21, 18), fallback},
-        {"29 February 1996", Pack(1996, 2, 29, 8, 0, 0), {"2/29/96", "29.02.96", "1996-02-29"}},
-        {"29 February 2000", Pack(2000, 2, 29, 8, 0, 0), {"2/29/00", "29.02.00", "2000-02-29"}},
-        {"29 February 1999", Pack(1999, 2, 29, 8, 0, 0), fallback},
-        {"29 February 2100", Pack(2100, 2, 29, 8, 0, 0), fallback},
-        {"hour 24", Pack(1999, 3, 15, 24, 21, 18), fallback},
-        {"minute 60", Pack(1999, 3, 15, 14, 60, 18), fallback},
-        {"seconds field 30", Pack(1999, 3, 15, 14, 21, 30), fallback},
-    });
-}
-
-void TestAboutBox::dosDateText() {
-    QFETCH(QString, locale);
-    QFETCH(quint32, packed);
-    QFETCH(QString, text);
-    QLocale::setDefault(QLocale(locale));
-    QCOMPARE(TfrmAbout::DOSTimeToDatestr(packed), text);
-}
-
-void TestAboutBox::dosTimeText_data() {
+    AddRows(
+        false,
+        {
+            {"valid", Pack(1999, 3, 15, 14, 21, 18), {"3/15/99", "15.03.99", "1999-03-15"}},
+            {"last day the form holds",
+             Pack(2107, 12, 31, 23, 59, 29),
+             {"12/31/07", "31.12.07", "2107-12-31"}},
+            {"month 0", Pack(1999, 0, 15, 14, 21, 18), fallback},
+            {"month 13", Pack(1999, 13, 15, 14, 21, 18), fallback},
+            {"day 0", Pack(1999, 3, 0, 14, 21, 18), fallback},
+            {"30 February", Pack(2000, 2, 30, 14, 21, 18), fallback},
+            {"29 February 1996", Pack(1996, 2, 29, 8, 0, 0), {"2/29/96", "29.02.96", "1996-02-29"}},
+            {"29 February 2000", Pack(2000, 2, 29, 8, 0, 0), {"2/29/00", "29.02.00", "2000-02-29"}},
+            {"29 February 1999", Pack(1999, 2, 29, 8, 0, 0), fallback},
+            {"29 February 2100", Pack(2100, 2, 29, 8, 0, 0), fallback},
+            {"hour 24", Pack(1999, 3, 15, 24, 21, 18), fallback},
+            {"minute 60", Pack(1999, 3, 15, 14, 60, 18), fallback},
+            {"seconds field 30", Pack(1999, 3, 15, 14, 21, 30), fallback},
+        });
     const QStringList noon{"12:00:00 PM", "12:00:00", "12:00:00"};
-    AddRows({
-        {"valid", Pack(1999, 3, 15, 14, 21, 18), {"2:21:36 PM", "14:21:36", "14:21:36"}},
-        {"last seconds field", Pack(1999, 3, 15, 9, 5, 29), {"9:05:58 AM", "09:05:58", "09:05:58"}},
-        {"hour 24", Pack(1999, 3, 15, 24, 21, 18), noon},
-        {"minute 60", Pack(1999, 3, 15, 14, 60, 18), noon},
-        {"seconds field 30", Pack(1999, 3, 15, 14, 21, 30), noon},
-        {"invalid date half", Pack(1999, 2, 30, 14, 21, 18), noon},
-    });
+    AddRows(true,
+            {
+                {"valid", Pack(1999, 3, 15, 14, 21, 18), {"2:21:36 PM", "14:21:36", "14:21:36"}},
+                {"last seconds field",
+                 Pack(1999, 3, 15, 9, 5, 29),
+                 {"9:05:58 AM", "09:05:58", "09:05:58"}},
+                {"hour 24", Pack(1999, 3, 15, 24, 21, 18), noon},
+                {"minute 60", Pack(1999, 3, 15, 14, 60, 18), noon},
+                {"seconds field 30", Pack(1999, 3, 15, 14, 21, 30), noon},
+                {"invalid date half", Pack(1999, 2, 30, 14, 21, 18), noon},
+            });
 }
 
-void TestAboutBox::dosTimeText() {
+void TestAboutBox::dosDateTimeText() {
+    QFETCH(bool, time);
     QFETCH(QString, locale);
     QFETCH(quint32, packed);
     QFETCH(QString, text);
     QLocale::setDefault(QLocale(locale));
-    QCOMPARE(TfrmAbout::DOSTimeToTimestr(packed), text);
+    QCOMPARE(time ? TfrmAbout::DOSTimeToTimestr(packed) : TfrmAbout::DOSTimeToDatestr(packed),
+             text);
 }
 
 void TestAboutBox::versionLineCarriesTheFilesDate_data() {

@@ -1,9 +1,11 @@
 #include "HelpFixture.h"
 
 #include "Hlplabel.h"
+#include "Resources.h"
 #include "controls/TOvcNotebook.h"
 #include "controls/TOvcNumericField.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,7 +18,10 @@ class TestHelpWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { UseTemporaryConfig(config_); }
+    void initTestCase() {
+        UseTemporaryConfig(config_);
+        InitResources();
+    }
 
     void topicShowsItsPage_data();
     void topicShowsItsPage();
@@ -33,6 +38,8 @@ private slots:
     void memosCannotBeChangedButScrollAndSelect_data();
     void memosCannotBeChangedButScrollAndSelect();
     void unboundGroupSelectsNothing();
+    void diagramsShowUnscaledFromTheTopLeft_data();
+    void diagramsShowUnscaledFromTheTopLeft();
 
 private:
     QTemporaryDir config_;
@@ -384,6 +391,38 @@ void TestHelpWindow::unboundGroupSelectsNothing() {
     }
     for (const QRadioButton* choice : choices)
         QVERIFY(!choice->isChecked());
+}
+
+void TestHelpWindow::diagramsShowUnscaledFromTheTopLeft_data() {
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("image");
+    QTest::newRow("margins") << "RadioButton7"
+                             << "Image7";
+    QTest::newRow("sizes") << "RadioButton8"
+                           << "Image8";
+    QTest::newRow("gaps") << "RadioButton9"
+                          << "Image9";
+    QTest::newRow("per page") << "RadioButton10"
+                              << "Image10";
+}
+
+void TestHelpWindow::diagramsShowUnscaledFromTheTopLeft() {
+    QFETCH(QString, topic);
+    QFETCH(QString, image);
+    auto help = Open<TFrmHelp>();
+    QVERIFY(help);
+    ClickTopic(*help, qPrintable(topic));
+    auto* box = Part<QLabel>(help.get(), qPrintable(image));
+    QVERIFY(box->isVisible());
+    const QImage diagram = box->pixmap().toImage();
+    QVERIFY(!diagram.isNull());
+    // The box is smaller than its diagram, which it cuts at the right and bottom.
+    QVERIFY(diagram.width() > box->width() && diagram.height() > box->height());
+
+    const QImage shown = box->grab().toImage().convertToFormat(diagram.format());
+    for (const QPoint point : {QPoint(0, 0), QPoint(box->width() - 1, box->height() - 1),
+                               QPoint(box->width() / 2, box->height() / 3)})
+        QCOMPARE(shown.pixel(point), diagram.pixel(point));
 }
 
 QTEST_MAIN(TestHelpWindow)

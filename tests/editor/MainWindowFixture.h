@@ -22,6 +22,13 @@ public:
     bool open() {
         window = std::make_unique<TFrmLabelm>();
         window->show();
+        return active();
+    }
+
+    // Waits until the window takes input again, as after a modal box has closed.
+    bool active() {
+        if (QApplication::activeModalWidget())
+            return false;
         window->activateWindow();
         return QTest::qWaitForWindowActive(window.get());
     }

@@ -5,6 +5,7 @@
 #include "LabelFixture.h"
 #include "runtime/Exceptions.h"
 
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -97,6 +98,14 @@ void TestTableSharing::keyViolation() {
     QVERIFY2(message.contains(f.TablePath()), qPrintable(message));
     QCOMPARE(f.table.State(), pending);
     QCOMPARE(f.height->AsFloat(), 3.25);
+
+    // Adding another label first posts this one: refused the same way, with no state change.
+    QSignalSpy stateChanges(&f.source, &TDataSource::OnStateChange);
+    const int rows = f.table.RecordCount();
+    QVERIFY(Refusal([&] { f.table.Insert(); }, Kind::KeyViolation).contains(named));
+    QCOMPARE(f.table.State(), pending);
+    QCOMPARE(f.table.RecordCount(), rows);
+    QCOMPARE(stateChanges.count(), 0);
     QCOMPARE(f.StoredNames().size(), 2);
     QCOMPARE(StoredHeight(f, "Zulu").toDouble(), 1.5);
 }

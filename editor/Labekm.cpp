@@ -1,0 +1,312 @@
+#include "Labekm.h"
+#include "ui_Labekm.h"
+
+#include "About.h"
+#include "Hlplabel.h"
+
+#include "controls/FormKeys.h"
+#include "controls/TOvcController.h"
+#include "data/TDataSource.h"
+#include "data/TTable.h"
+#include "runtime/Exceptions.h"
+#include "runtime/Formatting.h"
+#include "runtime/Guard.h"
+#include "runtime/MessageDlg.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+TFrmLabelm* FrmLabelm = nullptr;
+
+namespace {
+
+const QString kAlias = QStringLiteral("HLVDB");
+
+// What a new label starts with, and what a duplicate falls back to for a value its entry field
+// would refuse.
+constexpr double kBlankMargin = 0.0;
+constexpr double kBlankSize = 0.01;
+constexpr qint32 kBlankCount = 1;
+constexpr qint32 kMaxCount = 100;
+
+struct LabelValues {
+    double leftMargin = kBlankMargin;
+    double topMargin = kBlankMargin;
+    double height = kBlankSize;
+    double width = kBlankSize;
+    double horizontalGap = kBlankMargin;
+    double verticalGap = kBlankMargin;
+    qint32 across = kBlankCount;
+    qint32 down = kBlankCount;
+    bool continuousFeed = false;
+};
+
+// A length as its entry field shows it, passed through text and back.
+double shownLength(double fieldValue) {
+    return StrToFloat(FloatToStrF(fieldValue, TFloatFormat::ffGeneral, 4, 2));
+}
+
+qint32 countOrBlank(qint32 count) {
+    return count >= kBlankCount && count <= kMaxCount ? count : kBlankCount;
+}
+
+} // namespace
+
+TFrmLabelm::TFrmLabelm(QWidget* parent)
+    : QMainWindow(parent)
+    , ui(std::make_unique<Ui::TFrmLabelm>())
+    , TblLabel(new TTable(this))
+    , DataSource1(new TDataSource(this))
+    , OvcController1(new TOvcController(this)) {
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    sizeLabelsToText();
+    bindControls();
+    connectHandlers();
+    Guard([this] { FormCreate(this); });
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+TFrmLabelm::~TFrmLabelm() {
+    // The window is going: no state change may reach controls being destroyed.
+    DataSource1->disconnect(this);
+    TblLabel->Close();
+}
+
+// Captions that fit their text in whatever font the system substitutes; "Side" keeps its right
+// edge next to its field.
+void TFrmLabelm::sizeLabelsToText() {
+    for (QLabel* label :
+         {ui->Label10, ui->Label1, ui->Label3, ui->Label4, ui->Label5, ui->Label12}) {
+        label->adjustSize();
+    }
+    const int sideRight = ui->Label2->geometry().right();
+    ui->Label2->adjustSize();
+    ui->Label2->move(sideRight - ui->Label2->width() + 1, ui->Label2->y());
+}
+
+void TFrmLabelm::bindControls() {
+    TblLabel->setObjectName(QStringLiteral("TblLabel"));
+    TblLabel->setDatabaseName(kAlias);
+    TblLabel->setTableName(QStringLiteral("LABELDEF.DB"));
+    TblLabelFields.push_back(
+        std::make_unique<TStringField>(TblLabel, QStringLiteral("Label Name"), 40));
+    for (const char* name :
+         {"Left Margin", "Top Margin", "Height", "Width", "Horizontal Gap", "Vertical Gap"}) {
+        TblLabelFields.push_back(
+            std::make_unique<TFloatField>(TblLabel, QString::fromLatin1(name)));
+    }
+    for (const char* name : {"Across", "Down"}) {
+        TblLabelFields.push_back(
+            std::make_unique<TIntegerField>(TblLabel, QString::fromLatin1(name)));
+    }
+    TblLabelFields.push_back(
+        std::make_unique<TBooleanField>(TblLabel, QStringLiteral("Continuous Feed")));
+
+    DataSource1->setObjectName(QStringLiteral("DataSource1"));
+    DataSource1->setDataSet(TblLabel);
+    OvcController1->setObjectName(QStringLiteral("OvcController1"));
+
+    ui->DBGridLbl->setDataSource(DataSource1);
+    ui->DBGridLbl->setVisibleFields({QStringLiteral("Label Name")});
+    ui->DBEdit1->setDataSource(DataSource1);
+    ui->DBRadioGroup1->setDataSource(DataSource1);
+    const std::pair<TOvcDbNumericField*, TOvcSpinner*> pairs[] = {
+        {ui->OvcDbNumericField1, ui->OvcSpinner1}, {ui->OvcDbNumericField2, ui->OvcSpinner5},
+        {ui->OvcDbNumericField3, ui->OvcSpinner2}, {ui->OvcDbNumericField4, ui->OvcSpinner6},
+        {ui->OvcDbNumericField5, ui->OvcSpinner3}, {ui->OvcDbNumericField6, ui->OvcSpinner7},
+        {ui->OvcDbNumericField7, ui->OvcSpinner4}, {ui->OvcDbNumericField8, ui->OvcSpinner8},
+    };
+    for (auto [field, spinner] : pairs) {
+        field->setController(OvcController1);
+        field->setDataSource(DataSource1);
+        spinner->setFocusedControl(field);
+    }
+
+    ui->BtnSave->setGlyph(QPixmap(QStringLiteral(":/glyphs/save.png")));
+    ui->BtnSave->setModalResult(mrOk);
+    ui->BtnCancel->setKind(TBitBtnKind::bkCancel);
+    ui->BitBtn1->setKind(TBitBtnKind::bkHelp);
+    ui->BtnExit->setGlyph(QPixmap(QStringLiteral(":/glyphs/exit.png")));
+
+    formKeys = new FormKeys(this, {ui->BtnExit, ui->BitBtn1, ui->BtnAdd, ui->BtnDelete});
+}
+
+void TFrmLabelm::connectHandlers() {
+    connect(DataSource1, &TDataSource::OnStateChange, this,
+            [this](QObject* sender) { Guard([&] { DataSource1StateChange(sender); }); });
+    const std::pair<QAbstractButton*, void (TFrmLabelm::*)(QObject*)> buttons[] = {
+        {ui->BtnAdd, &TFrmLabelm::BtnAddClick},       {ui->BtnSave, &TFrmLabelm::BtnSaveClick},
+        {ui->BtnCancel, &TFrmLabelm::BtnCancelClick}, {ui->BtnDelete, &TFrmLabelm::BtnDeleteClick},
+        {ui->BitBtn1, &TFrmLabelm::Contents1Click},   {ui->BtnExit, &TFrmLabelm::BtnExitClick},
+    };
+    for (auto [button, handler] : buttons) {
+        connect(button, &QAbstractButton::clicked, this,
+                [this, button, handler] { Guard([&] { (this->*handler)(button); }); });
+    }
+    const std::pair<QAction*, void (TFrmLabelm::*)(QObject*)> items[] = {
+        {ui->AddLabel1, &TFrmLabelm::AddLabel1Click},
+        {ui->DeleteLabel1, &TFrmLabelm::DeleteLabel1Click},
+        {ui->Exit1, &TFrmLabelm::Exit1Click},
+        {ui->Contents1, &TFrmLabelm::Contents1Click},
+        {ui->About1, &TFrmLabelm::About1Click},
+    };
+    for (auto [item, handler] : items) {
+        connect(item, &QAction::triggered, this,
+                [this, item, handler] { Guard([&] { (this->*handler)(item); }); });
+    }
+}
+
+void TFrmLabelm::FormCreate(QObject*) {
+    ui->Label10->setText(QStringLiteral("Quorvel"));
+    TblLabel->setDatabaseName(kAlias);
+    TblLabel->Open();
+}
+
+void TFrmLabelm::DataSource1StateChange(QObject*) {
+    const TDataSetState state = DataSource1->State();
+    const bool pending = state == TDataSetState::dsEdit || state == TDataSetState::dsInsert;
+    ui->BtnSave->setEnabled(pending);
+    ui->BtnCancel->setEnabled(pending);
+    ui->BtnExit->setEnabled(!pending);
+    ui->BtnAdd->setEnabled(!pending);
+    ui->BtnDelete->setEnabled(!pending);
+    ui->DBGridLbl->setEnabled(state != TDataSetState::dsEdit);
+    ui->PnlHide->setVisible(state == TDataSetState::dsEdit);
+}
+
+void TFrmLabelm::BtnExitClick(QObject*) {
+    close();
+}
+
+void TFrmLabelm::Exit1Click(QObject*) {
+    close();
+}
+
+void TFrmLabelm::AddLabel1Click(QObject*) {
+    const bool hasRecord = TblLabel->Active() && TblLabel->RecNo() >= 0;
+    const QString name =
+        hasRecord ? TblLabel->FieldByName(QStringLiteral("Label Name"))->AsString() : QString();
+    const bool duplicate =
+        MessageDlg(
+            Format(QStringLiteral("Do you want to duplicate the current label: %s?"), {name}),
+            TMsgDlgType::mtInformation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo, 0) != mrNo;
+
+    LabelValues values;
+    if (duplicate && hasRecord) {
+        // Lengths as the entry fields show them; a field's refused value reads as 0.
+        values.leftMargin = shownLength(ui->OvcDbNumericField1->AsFloat());
+        values.topMargin = shownLength(ui->OvcDbNumericField2->AsFloat());
+        values.height = shownLength(ui->OvcDbNumericField3->AsFloat());
+        values.width = shownLength(ui->OvcDbNumericField4->AsFloat());
+        values.horizontalGap = shownLength(ui->OvcDbNumericField5->AsFloat());
+        values.verticalGap = shownLength(ui->OvcDbNumericField6->AsFloat());
+        if (values.height == 0.0) {
+            values.height = kBlankSize;
+        }
+        if (values.width == 0.0) {
+            values.width = kBlankSize;
+        }
+        values.across = countOrBlank(TblLabel->FieldByName(QStringLiteral("Across"))->AsInteger());
+        values.down = countOrBlank(TblLabel->FieldByName(QStringLiteral("Down"))->AsInteger());
+        values.continuousFeed =
+            TblLabel->FieldByName(QStringLiteral("Continuous Feed"))->AsBoolean();
+    }
+
+    // A pending label is ended by the Save command's rules, so that no nameless label is stored.
+    if (TblLabel->State() == TDataSetState::dsEdit ||
+        TblLabel->State() == TDataSetState::dsInsert) {
+        TblLabel->UpdateRecord();
+        if (TblLabel->Modified()) {
+            if (!saveLabel()) {
+                return;
+            }
+        } else {
+            TblLabel->Cancel();
+        }
+    }
+
+    TblLabel->Insert();
+    TblLabel->FieldByName(QStringLiteral("Left Margin"))->setAsFloat(values.leftMargin);
+    TblLabel->FieldByName(QStringLiteral("Top Margin"))->setAsFloat(values.topMargin);
+    TblLabel->FieldByName(QStringLiteral("Height"))->setAsFloat(values.height);
+    TblLabel->FieldByName(QStringLiteral("Width"))->setAsFloat(values.width);
+    TblLabel->FieldByName(QStringLiteral("Horizontal Gap"))->setAsFloat(values.horizontalGap);
+    TblLabel->FieldByName(QStringLiteral("Vertical Gap"))->setAsFloat(values.verticalGap);
+    TblLabel->FieldByName(QStringLiteral("Across"))->setAsInteger(values.across);
+    TblLabel->FieldByName(QStringLiteral("Down"))->setAsInteger(values.down);
+    TblLabel->FieldByName(QStringLiteral("Continuous Feed"))->setAsBoolean(values.continuousFeed);
+    ui->DBGridLbl->setEnabled(false);
+}
+
+void TFrmLabelm::BtnAddClick(QObject* sender) {
+    AddLabel1Click(sender);
+}
+
+void TFrmLabelm::BtnSaveClick(QObject*) {
+    saveLabel();
+}
+
+// Checks and stores the pending label; false, with the reason told, when it stays pending.
+bool TFrmLabelm::saveLabel() {
+    QString name = ui->DBEdit1->text();
+    if (name.isEmpty()) {
+        MessageDlg(QStringLiteral("You must enter a name for the new label."), TMsgDlgType::mtError,
+                   TMsgDlgBtn::mbOK, 0);
+        return false;
+    }
+    if (name[0] >= u'a' && name[0] <= u'z') {
+        name[0] = name[0].toUpper();
+    }
+    ui->DBEdit1->setText(name);
+    try {
+        TblLabel->Post();
+    } catch (const EAbort&) {
+        return false; // the entry field has reported its own error
+    } catch (const EDBEngineError& error) {
+        MessageDlg(error.ErrorKind() == EDBEngineError::Kind::KeyViolation
+                       ? QStringLiteral("Label Already Exists. You Cannot Save This Label "
+                                        "Definition With This Name.")
+                       : error.Message(),
+                   TMsgDlgType::mtError, TMsgDlgBtn::mbOK, 0);
+        return false;
+    } catch (const Exception& error) {
+        MessageDlg(error.Message(), TMsgDlgType::mtError, TMsgDlgBtn::mbOK, 0);
+        return false;
+    }
+    ui->DBGridLbl->setEnabled(true);
+    return true;
+}
+
+void TFrmLabelm::BtnCancelClick(QObject*) {
+    TblLabel->Cancel();
+    ui->DBGridLbl->setEnabled(true);
+}
+
+void TFrmLabelm::DeleteLabel1Click(QObject*) {
+    if (MessageDlg(QStringLiteral("Delete this label. Are you sure?"), TMsgDlgType::mtConfirmation,
+                   TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo, 0) == mrYes) {
+        TblLabel->Delete();
+    }
+}
+
+void TFrmLabelm::BtnDeleteClick(QObject* sender) {
+    DeleteLabel1Click(sender);
+}
+
+void TFrmLabelm::Contents1Click(QObject*) {
+    const std::unique_ptr<TFrmHelp> help = std::make_unique<TFrmHelp>(this);
+    help->exec();
+}
+
+void TFrmLabelm::About1Click(QObject*) {
+    const std::unique_ptr<TfrmAbout> about = std::make_unique<TfrmAbout>(this);
+    about->exec();
+}

@@ -1,0 +1,24 @@
+// Start-up: the application title first, so that a failed table open already carries it, then
+// the main window, the only window made at start-up.
+#include "Labekm.h"
+
+#include "Resources.h"
+#include "runtime/Application.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char* argv[]) {
+    QApplication qtApplication(argc, argv);
+    InitResources();
+    TApplication application;
+    application.setIcon(QIcon(QStringLiteral(":/icons/quorvel.png")));
+    application.setTitle(QStringLiteral("Quorvel"));
+
+    auto mainWindow = std::make_unique<TFrmLabelm>();
+    FrmLabelm = mainWindow.get();
+    mainWindow->show();
+    qtApplication.exec();
+    mainWindow.reset();
+    return 0;
+}

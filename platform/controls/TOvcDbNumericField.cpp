@@ -1,0 +1,99 @@
+#include "TOvcDbNumericField.h"
+
+#include "runtime/Exceptions.h"
+
+#include <QScopedValueRollback>
+#include <algorithm>
+#include <cmath>
+
+TOvcDbNumericField::TOvcDbNumericField(QWidget* parent)
+    : TOvcNumericField(parent)
+    , link_(*this) {
+    setDataType(TOvcNumericDataType::nftExtended);
+}
+
+void TOvcDbNumericField::setDataSource(TDataSource* source) {
+    link_.setDataSource(source);
+    DisplayField();
+}
+
+void TOvcDbNumericField::setDataField(const QString& name) {
+    link_.setFieldName(name);
+    DisplayField();
+}
+
+void TOvcDbNumericField::setFieldType(TFieldType type) {
+    fieldType_ = type;
+    setDataType(type == TFieldType::ftInteger ? TOvcNumericDataType::nftLongInt
+                                              : TOvcNumericDataType::nftExtended);
+}
+
+bool TOvcDbNumericField::BeginUserChange() {
+    if (link_.Editing())
+        return true;
+    if (!link_.CanModify())
+        return false;
+    // Beginning the edit shows the record again, which is the text being changed.
+    const QScopedValueRollback<bool> beginning(beginning_, true);
+    return link_.Edit();
+}
+
+void TOvcDbNumericField::UserChanged() {
+    link_.Modified();
+}
+
+void TOvcDbNumericField::CheckPassed(double value) {
+    if (link_.IsModified())
+        link_.UpdateRecord();
+    else
+        ShowValue(value);
+}
+
+void TOvcDbNumericField::DisplayField() {
+    if (beginning_)
+        return;
+    const TField* field = Field();
+    if (!link_.Active() || !field) {
+        // A closed table shows the value of the range nearest to zero.
+        ShowValue(std::min(std::max(0.0, RangeLow()), RangeHigh()));
+        return;
+    }
+    if (field->IsNull())
+        ShowValue(0);
+    else if (field->DataType() == TFieldType::ftInteger)
+        ShowValue(field->AsInteger());
+    else
+        ShowValue(field->AsFloat());
+}
+
+void TOvcDbNumericField::WriteField() {
+    const QString error = ValidationError();
+    if (!error.isEmpty()) {
+        if (isVisible() && isEnabled())
+            setFocus(Qt::OtherFocusReason);
+        ReportError(error);
+        throw EAbort();
+    }
+    TField* field = Field();
+    if (!field)
+        return;
+    const double value = *CheckedValue();
+    if (field->DataType() == TFieldType::ftInteger)
+        field->setAsInteger(qint32(std::llround(value)));
+    else
+        field->setAsFloat(value);
+}
+
+void TOvcDbNumericField::Link::ActiveChanged() {
+    TFieldDataLink::ActiveChanged();
+    owner_.DisplayField();
+}
+
+void TOvcDbNumericField::Link::RecordChanged(TField* field) {
+    if (!field || field == Field())
+        owner_.DisplayField();
+}
+
+void TOvcDbNumericField::Link::UpdateData() {
+    owner_.WriteField();
+}

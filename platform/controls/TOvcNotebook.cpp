@@ -1,0 +1,49 @@
+#include "TOvcNotebook.h"
+
+#include "TOvcController.h"
+#include "runtime/Exceptions.h"
+#include "runtime/Guard.h"
+
+#include <QKeyEvent>
+
+TOvcNotebook::TOvcNotebook(QWidget* parent)
+    : QStackedWidget(parent) {
+    setFrameStyle(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TOvcNotebook::setPageIndex(int index) {
+    if (index < 0 || index >= count())
+        throw Exception(QStringLiteral("Page index %1 is out of range").arg(index));
+    setCurrentIndex(index);
+}
+
+void TOvcNotebook::setController(TOvcController* controller) {
+    controller_ = controller;
+}
+
+void TOvcNotebook::keyPressEvent(QKeyEvent* event) {
+    Guard([&] {
+        // Keys that the controls of a page pass on are not the notebook's.
+        const TOvcCommand command = !hasFocus() || count() == 0 ? TOvcCommand::ccNone
+                                    : controller_               ? controller_->Translate(*event)
+                                                  : TOvcController::TranslateDefault(*event);
+        switch (command) {
+        case TOvcCommand::ccDown:
+            setPageIndex((PageIndex() + 1) % count());
+            break;
+        case TOvcCommand::ccUp:
+            setPageIndex((PageIndex() + count() - 1) % count());
+            break;
+        case TOvcCommand::ccHome:
+            setPageIndex(0);
+            break;
+        case TOvcCommand::ccEnd:
+            setPageIndex(count() - 1);
+            break;
+        default:
+            QStackedWidget::keyPressEvent(event);
+            break;
+        }
+    });
+}

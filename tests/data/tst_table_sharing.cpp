@@ -44,6 +44,7 @@ private slots:
     void keyViolation();
     void editedRecordChangedByOther_data();
     void editedRecordChangedByOther();
+    void editKeepsExactStoredValues();
     void deleteOfRecordOtherRemoved();
     void othersInsertSeenOnMove();
     void lockedByOther();
@@ -140,6 +141,25 @@ void TestTableSharing::editedRecordChangedByOther() {
 
     f.table.Cancel();
     QCOMPARE(f.table.State(), TDataSetState::dsBrowse);
+}
+
+void TestTableSharing::editKeepsExactStoredValues() {
+    // The post compares what it read with what is stored: no digit may be lost on the way.
+    LabelFixture f;
+    const double sum = 0.1 + 0.2;
+    QCOMPARE(f.OtherExec("INSERT INTO LABELDEF (\"Label Name\", Height, Width) VALUES (?, ?, ?)",
+                         {"Alpha", sum, 1e-300}),
+             0);
+    f.table.Open();
+    f.table.Edit();
+    f.across->setAsInteger(5);
+    f.table.Post();
+    QSqlQuery query(f.Other());
+    QVERIFY(query.exec("SELECT Height, Width, Across FROM LABELDEF"));
+    QVERIFY(query.next());
+    QVERIFY(query.value(0).toDouble() == sum); // exactly, not fuzzily
+    QVERIFY(query.value(1).toDouble() == 1e-300);
+    QCOMPARE(query.value(2).toInt(), 5);
 }
 
 void TestTableSharing::deleteOfRecordOtherRemoved() {

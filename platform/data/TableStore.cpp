@@ -184,15 +184,38 @@ std::vector<Record> TableStore::Fetch(int offset, int limit) {
     return ReadRecords(query);
 }
 
-std::optional<Record> TableStore::FetchByKey(const QVariant& key) {
-    QSqlQuery query =
-        Prepared(QStringLiteral("SELECT %1 FROM %2 WHERE %3 IS ?").arg(columnList_, table_, key_));
-    query.addBindValue(key);
+std::optional<Record> TableStore::FetchOne(const QString& where, const QString& order,
+                                           const QVariant& key) {
+    QSqlQuery query = Prepared(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT 1")
+                                   .arg(columnList_, table_, where, order));
+    if (!key.isNull())
+        query.addBindValue(key);
     Exec(query, key);
     auto records = ReadRecords(query);
     if (records.empty())
         return std::nullopt;
     return std::move(records.front());
+}
+
+std::optional<Record> TableStore::FetchByKey(const QVariant& key) {
+    return FetchOne(key.isNull() ? key_ + QStringLiteral(" IS NULL")
+                                 : key_ + QStringLiteral(" = ?"),
+                    key_, key);
+}
+
+std::optional<Record> TableStore::FetchNext(const QVariant& key) {
+    // Every text sorts after a null key.
+    return FetchOne(key.isNull() ? key_ + QStringLiteral(" IS NOT NULL")
+                                 : key_ + QStringLiteral(" > ?"),
+                    key_, key);
+}
+
+std::optional<Record> TableStore::FetchPrior(const QVariant& key) {
+    if (key.isNull())
+        return std::nullopt;
+    // Two look-ups: with an OR SQLite would sort every earlier record to find the last.
+    auto prior = FetchOne(key_ + QStringLiteral(" < ?"), key_ + QStringLiteral(" DESC"), key);
+    return prior ? prior : FetchByKey(QVariant());
 }
 
 int TableStore::PositionOf(const QVariant& key) {

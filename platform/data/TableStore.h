@@ -36,6 +36,9 @@ public:
     // Records in key order from position offset.
     std::vector<Record> Fetch(int offset, int limit);
     std::optional<Record> FetchByKey(const QVariant& key);
+    // The first record whose key sorts after key, or the last one before it.
+    std::optional<Record> FetchNext(const QVariant& key);
+    std::optional<Record> FetchPrior(const QVariant& key);
     // The number of records whose key sorts before key.
     int PositionOf(const QVariant& key);
     // True when another connection committed a change since the last call.
@@ -52,6 +55,7 @@ private:
     QSqlQuery Prepared(const QString& sql);
     void Exec(QSqlQuery& query, const QVariant& key);
     std::vector<Record> ReadRecords(QSqlQuery& query);
+    std::optional<Record> FetchOne(const QString& where, const QString& order, const QVariant& key);
     int ReadInt(QSqlQuery& query, const QVariant& key);
 
     QString filePath_;

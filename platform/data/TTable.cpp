@@ -169,7 +169,8 @@ void TTable::Edit() {
     CheckActive();
     if (Editing())
         return;
-    SyncWithOthers(true);
+    // The record shown stays current: the input that began the edit was meant for it.
+    SyncWithOthers(false);
     if (count_ == 0) {
         Insert();
         return;
@@ -179,7 +180,6 @@ void TTable::Edit() {
     const QVariant key = KeyOf(current_);
     auto stored = store_->FetchByKey(key);
     if (!stored) {
-        SyncWithOthers(true);
         ReadCurrent(std::min(store_->PositionOf(key), count_ - 1));
         NotifyDataSetChanged();
         throw EngineErrors::RecordDeleted(store_->FilePath(), store_->KeyName(), key);

@@ -45,6 +45,7 @@ private slots:
     void editedRecordChangedByOther_data();
     void editedRecordChangedByOther();
     void editKeepsExactStoredValues();
+    void editOfRecordOtherRemoved();
     void deleteOfRecordOtherRemoved();
     void othersInsertSeenOnMove();
     void lockedByOther();
@@ -160,6 +161,19 @@ void TestTableSharing::editKeepsExactStoredValues() {
     QVERIFY(query.value(0).toDouble() == sum); // exactly, not fuzzily
     QVERIFY(query.value(1).toDouble() == 1e-300);
     QCOMPARE(query.value(2).toInt(), 5);
+}
+
+void TestTableSharing::editOfRecordOtherRemoved() {
+    LabelFixture f({"Alpha", "Bravo", "Charlie"});
+    f.table.Open();
+    f.table.Next();
+    QCOMPARE(f.OtherExec("DELETE FROM LABELDEF WHERE \"Label Name\" = 'Bravo'"), 0);
+    const QString message = Refusal([&] { f.table.Edit(); }, Kind::RecordDeleted);
+    QVERIFY2(message.contains("\"Bravo\""), qPrintable(message));
+    QCOMPARE(f.table.State(), TDataSetState::dsBrowse);
+    QCOMPARE(f.name->AsString(), QString("Charlie"));
+    QCOMPARE(f.table.RecNo(), 1);
+    QCOMPARE(f.table.RecordCount(), 2);
 }
 
 void TestTableSharing::deleteOfRecordOtherRemoved() {

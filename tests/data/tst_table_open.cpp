@@ -63,10 +63,18 @@ QString LabelDdl(const QString& columnsAfterName) {
         .arg(columnsAfterName);
 }
 
+constexpr QFile::Permissions Everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                        QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                        QFile::ExeOther;
+constexpr QFile::Permissions ReadableOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+
 // The read-only probe, run as a user who may not write the file: root ignores permissions.
-QProcess* StartProbe(const QStringList& arguments) {
+// Copied to home, since the build folder may be closed to that user.
+QProcess* StartProbe(const QString& home, const QStringList& arguments) {
     auto* probe = new QProcess;
-    const QString program = QCoreApplication::applicationDirPath() + "/readonly_probe";
+    const QString program = home + "/readonly_probe";
+    QFile::copy(QCoreApplication::applicationDirPath() + "/readonly_probe", program);
+    QFile::setPermissions(program, Everyone);
     if (geteuid() == 0)
         probe->start("setpriv",
                      QStringList{"--reuid=nobody", "--regid=nogroup", "--clear-groups", program} +
@@ -177,14 +185,14 @@ void TestTableOpen::failure() {
 
 void TestTableOpen::readOnlyFile() {
     LabelFixture f({"Alpha", "Bravo"});
-    QFile::setPermissions(f.Directory(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                             QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup |
-                                             QFile::ExeGroup);
-    QFile::setPermissions(f.TablePath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-    QFile::setPermissions(f.ConfigPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile::setPermissions(f.Directory(), Everyone);
+    QFile::setPermissions(f.TablePath(), ReadableOnly);
+    QFile::setPermissions(f.ConfigPath(), ReadableOnly);
     const QStringList before = Snapshot(f.Directory());
 
-    std::unique_ptr<QProcess> probe(StartProbe({f.ConfigPath()}));
+    QTemporaryDir home;
+    QFile::setPermissions(home.path(), Everyone);
+    std::unique_ptr<QProcess> probe(StartProbe(home.path(), {f.ConfigPath()}));
     QVERIFY(probe->waitForFinished(30000));
     QCOMPARE(probe->readAllStandardError(), QByteArray());
     const QStringList lines =

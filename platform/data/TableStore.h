@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KeyAnchors.h"
 #include "Record.h"
 #include "TField.h"
 
@@ -57,6 +58,8 @@ private:
     std::vector<Record> ReadRecords(QSqlQuery& query);
     std::optional<Record> FetchOne(const QString& where, const QString& order, const QVariant& key);
     int ReadInt(QSqlQuery& query, const QVariant& key);
+    qint64 DataVersion();
+    void BuildAnchors();
 
     QString filePath_;
     QString connectionName_;
@@ -68,4 +71,6 @@ private:
     QString columnList_; // quoted column names, comma-separated
     QString key_;        // quoted key column name
     qint64 dataVersion_ = 0;
+    KeyAnchors anchors_;
+    qint64 anchorsVersion_ = -1;
 };

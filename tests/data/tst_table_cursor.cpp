@@ -4,6 +4,7 @@
 #include "LabelFixture.h"
 #include "runtime/Exceptions.h"
 
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -34,6 +35,7 @@ private slots:
     void cursorAfterDelete_data();
     void cursorAfterDelete();
     void rowsBeyondFirstBlock();
+    void positionsInLargeTable();
 };
 
 void TestTableCursor::keyOrder_data() {
@@ -180,6 +182,45 @@ void TestTableCursor::rowsBeyondFirstBlock() {
     f.table.Last();
     QCOMPARE(f.name->AsString(), names[299]);
     QCOMPARE(f.table.RecNo(), 300);
+}
+
+void TestTableCursor::positionsInLargeTable() {
+    // Large enough that positions are counted from sampled keys, which the table's own
+    // writes shift and another program's writes make stale. The wide tilde sorts before the
+    // face in UTF-8, as SQLite compares, but after it in UTF-16.
+    QStringList names;
+    for (const QString& prefix : {QString("Label"), QString("\uff5e"), QString("\U0001f600")})
+        for (int i = 0; i < 3400; ++i)
+            names << QStringLiteral("%1 %2").arg(prefix).arg(i * 2, 5, 10, QLatin1Char('0'));
+    LabelFixture f(names);
+    f.table.Open();
+    auto expectCurrentAt = [&f](const QString& name) {
+        QSqlQuery count(f.Other());
+        count.prepare("SELECT count(*) FROM LABELDEF WHERE \"Label Name\" < ?");
+        count.addBindValue(name);
+        QVERIFY(count.exec() && count.next());
+        QCOMPARE(f.table.RecNo(), count.value(0).toInt());
+        QCOMPARE(f.table.ValueAt(f.table.RecNo(), f.name).toString(), name);
+        QCOMPARE(f.table.RecordCount(), f.StoredNames().size());
+    };
+    const QStringList inserted{"Label 00001", "\uff5e 99999", "Label 01777",  "\U0001f600 00003",
+                               "\u00c4rger",  "\uff5e 00001", "Label 01777x", "\U0001f600 99999"};
+    for (const QString& name : inserted) {
+        InsertNamed(f, name);
+        expectCurrentAt(name);
+    }
+    f.table.MoveTo(3000);
+    f.table.Delete();
+    f.table.MoveTo(9000);
+    f.table.Edit();
+    f.name->setAsString("Label 00003");
+    f.table.Post();
+    expectCurrentAt("Label 00003");
+    InsertNamed(f, "\uff5e 05001");
+    expectCurrentAt("\uff5e 05001");
+    QCOMPARE(f.OtherExec("DELETE FROM LABELDEF WHERE \"Label Name\" < 'Label 05000'"), 0);
+    InsertNamed(f, "\U0001f600 05001");
+    expectCurrentAt("\U0001f600 05001");
 }
 
 QTEST_GUILESS_MAIN(TestTableCursor)

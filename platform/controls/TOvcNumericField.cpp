@@ -225,6 +225,9 @@ void TOvcNumericField::Step(double delta, bool wrap) {
 }
 
 void TOvcNumericField::ToggleSign() {
+    // Like any typed character, the sign replaces a selection.
+    if (hasSelectedText())
+        del();
     const int position = cursorPosition();
     if (text().startsWith(u'-')) {
         setSelection(0, 1);

@@ -1,0 +1,2 @@
+# Entry controls: numeric fields, spinner, notebook, controller.
+quorvel_add_test(controls_numeric_field SOURCES TestNumericField.cpp EntryForm.h LIBS qv_controls)

@@ -6,6 +6,17 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+// Gives a field a picture mask and a range; a mask with a decimal point makes it a real field.
+inline void ConfigureField(TOvcNumericField* field, const QString& mask, double low, double high,
+                           bool soft = false) {
+    field->setPictureMask(mask);
+    field->setDataType(mask.contains(u'.') ? TOvcNumericDataType::nftReal
+                                           : TOvcNumericDataType::nftLongInt);
+    field->setRangeLow(low);
+    field->setRangeHigh(high);
+    field->setSoftValidation(soft);
+}
+
 // A shown, active window with one numeric field and a line edit to take the focus from it.
 struct EntryForm {
     QWidget window;
@@ -23,11 +34,6 @@ struct EntryForm {
     }
 
     void Configure(const QString& mask, double low, double high, bool soft = false) {
-        field->setPictureMask(mask);
-        field->setRangeLow(low);
-        field->setRangeHigh(high);
-        field->setSoftValidation(soft);
-        field->setDataType(mask.contains(u'.') ? TOvcNumericDataType::nftReal
-                                               : TOvcNumericDataType::nftLongInt);
+        ConfigureField(field, mask, low, high, soft);
     }
 };

@@ -127,10 +127,7 @@ void TestNumericField::display() {
     QFETCH(QString, text);
     QLocale::setDefault(QLocale(locale));
     TOvcNumericField field;
-    field.setPictureMask(mask);
-    field.setDataType(TOvcNumericDataType::nftReal);
-    field.setRangeLow(0);
-    field.setRangeHigh(100);
+    ConfigureField(&field, mask, 0, 100);
     QSignalSpy changes(&field, &TOvcNumericField::OnChange);
 
     field.setAsFloat(value);
@@ -172,10 +169,7 @@ void TestNumericField::floatGetter() {
     QFETCH(double, value);
     QLocale::setDefault(QLocale(locale));
     TOvcNumericField field;
-    field.setPictureMask(mask);
-    field.setDataType(TOvcNumericDataType::nftReal);
-    field.setRangeLow(low);
-    field.setRangeHigh(100);
+    ConfigureField(&field, mask, low, 100);
     field.setText(text);
 
     QCOMPARE(field.AsFloat(), value);
@@ -256,10 +250,7 @@ void TestNumericField::step() {
     QFETCH(double, value);
     QFETCH(int, changes);
     TOvcNumericField field;
-    field.setPictureMask(mask);
-    field.setDataType(TOvcNumericDataType::nftReal);
-    field.setRangeLow(low);
-    field.setRangeHigh(high);
+    ConfigureField(&field, mask, low, high);
     field.setText(start);
     QSignalSpy spy(&field, &TOvcNumericField::OnChange);
 

@@ -1,3 +1,4 @@
+#include "EntryForm.h"
 #include "controls/TOvcNumericField.h"
 #include "controls/TOvcRepeatClock.h"
 #include "controls/TOvcSpinner.h"
@@ -42,11 +43,7 @@ struct SpinnerForm {
         neighbour->setGeometry(0, 0, 60, 22);
         field->setGeometry(0, 30, 60, 22);
         spinner->setGeometry(60, 30, 16, 22);
-        field->setPictureMask(mask);
-        field->setDataType(mask.contains(u'.') ? TOvcNumericDataType::nftReal
-                                               : TOvcNumericDataType::nftLongInt);
-        field->setRangeLow(low);
-        field->setRangeHigh(high);
+        ConfigureField(field, mask, low, high);
         spinner->setFocusedControl(field);
         spinner->setDelta(delta);
         spinner->setRepeatClock(clock);
@@ -142,10 +139,7 @@ void TestSpinner::clickNeedsTheFocus() {
     if (!neighbourText.isEmpty()) {
         auto* numeric = new TOvcNumericField(&form.window);
         numeric->setGeometry(form.neighbour->geometry());
-        numeric->setPictureMask("##.##");
-        numeric->setRangeLow(0);
-        numeric->setRangeHigh(100);
-        numeric->setSoftValidation(soft);
+        ConfigureField(numeric, "##.##", 0, 100, soft);
         numeric->show();
         neighbour = numeric;
     }

@@ -1,4 +1,4 @@
 # Entry controls: numeric fields, spinner, notebook, controller.
 quorvel_add_test(controls_numeric_field SOURCES TestNumericField.cpp EntryForm.h LIBS qv_controls)
-quorvel_add_test(controls_spinner SOURCES TestSpinner.cpp LIBS qv_controls)
+quorvel_add_test(controls_spinner SOURCES TestSpinner.cpp EntryForm.h LIBS qv_controls)
 quorvel_add_test(controls_notebook SOURCES TestNotebook.cpp LIBS qv_controls)

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QValidator>
 #include <algorithm>
@@ -78,6 +79,7 @@ public:
             entry.decimalDigits > std::max(picture.Decimals(), before.decimalDigits))
             return Invalid;
         bool begun = false;
+        const QScopedValueRollback<bool> changing(field_.changingText_, true);
         Guard([&] { begun = field_.BeginUserChange(); });
         return begun ? Acceptable : Invalid;
     }

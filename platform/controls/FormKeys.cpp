@@ -1,14 +1,13 @@
 #include "FormKeys.h"
 
-#include "runtime/Guard.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 
-FormKeys::FormKeys(QWidget* window, QAbstractButton* cancelButton, QList<QAbstractButton*> buttons)
-    : QObject(window), window_(window), cancelButton_(cancelButton) {
+FormKeys::FormKeys(QWidget* window, QList<QAbstractButton*> buttons)
+    : QObject(window)
+    , window_(window) {
     for (QAbstractButton* button : buttons) {
         buttons_.append(button);
     }
@@ -16,17 +15,11 @@ FormKeys::FormKeys(QWidget* window, QAbstractButton* cancelButton, QList<QAbstra
 }
 
 QAbstractButton* FormKeys::buttonFor(int key, Qt::KeyboardModifiers modifiers) const {
-    const auto usable = [](const QAbstractButton* button) {
-        return button && button->isEnabled() && button->isVisible();
-    };
-    if (key == Qt::Key_Escape && modifiers == Qt::NoModifier) {
-        return usable(cancelButton_) ? cancelButton_.data() : nullptr;
-    }
     if (modifiers != Qt::AltModifier) {
         return nullptr;
     }
     for (const QPointer<QAbstractButton>& button : buttons_) {
-        if (usable(button) &&
+        if (button && button->isEnabled() && button->isVisible() &&
             QKeySequence::mnemonic(button->text()) == QKeySequence(Qt::ALT | Qt::Key(key))) {
             return button.data();
         }
@@ -52,11 +45,6 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
         event->accept();
         return true;
     }
-    if (button == cancelButton_) {
-        // Esc does not move the focus before the cancel runs.
-        Guard([button] { button->click(); });
-    } else {
-        button->animateClick();
-    }
+    button->animateClick();
     return true;
 }

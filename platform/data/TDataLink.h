@@ -47,8 +47,17 @@ public:
     virtual void UpdateData() {}
 
 private:
+    friend class TDataSource;
+    friend class TTable;
+    // Calls the hooks for a change of the state the link last saw.
+    void StateChanged();
+    void NotifyDataSetChanged();
+    void NotifyRecordChanged(TField* field);
+
     TDataSource* source_ = nullptr;
     bool modified_ = false;
+    bool active_ = false;
+    bool editing_ = false;
 };
 
 // A link bound to one field by name; the field is looked up whenever the table opens.
@@ -61,6 +70,9 @@ public:
     void ActiveChanged() override;
 
 private:
+    friend class TDataLink;
+    void LookUpField();
+
     QString fieldName_;
     TField* field_ = nullptr;
 };

@@ -40,6 +40,8 @@ private:
     friend class TTable;
     void addLink(TDataLink* link);
     void removeLink(TDataLink* link);
+    // Tells the links of a change of the reported state, then raises OnStateChange.
+    void ReportState(TDataSetState before);
 
     TTable* table_ = nullptr;
     std::vector<TDataLink*> links_;

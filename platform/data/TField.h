@@ -38,10 +38,18 @@ public:
     void setAsBoolean(bool value);
 
 private:
+    friend class TTable;
+    // The stored form of the current record's value, and writing one through the table.
+    QVariant Raw() const;
+    void Write(const QVariant& stored);
+    QVariant Typed(const QVariant& stored) const;
+    QVariant FromString(const QString& text) const;
+
     TTable* table_;
     QString fieldName_;
     TFieldType type_;
     int size_;
+    int column_ = -1; // the table's column while the table is open
 };
 
 class TStringField : public TField {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Record.h"
+#include "RowBlocks.h"
 #include "TDataSetState.h"
 #include "TField.h"
 
@@ -9,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class TDataLink;
 class TDataSource;
 class TableStore;
 
@@ -61,5 +64,43 @@ public:
 private:
     friend class TField;
     friend class TDataSource;
-    // Implementation: the engine's own.
+
+    bool Editing() const;
+    void CheckActive() const;
+    void CheckCanModify() const;
+    // Ends a pending record before another operation: posted when changed, else cancelled.
+    void EndPending();
+    // Follows what other programs committed; true when anything was read again.
+    bool SyncWithOthers(bool readCurrent);
+    void ReadCurrent(int position);
+    // Moves the cursor to the row target gives once pending input is handled.
+    void Navigate(const std::function<int()>& target);
+    void AfterWrite(const QVariant& key, int added);
+    const Record* RowRecord(int row) const;
+    QVariant KeyOf(const Record& record) const;
+    void BindFields(const TableStore& store);
+    void UnbindFields();
+    void SetState(TDataSetState state);
+    void ForEachLink(const std::function<void(TDataLink*)>& call);
+    void NotifyDataSetChanged();
+    void NotifyRecordChanged(TField* field);
+    QVariant FieldValue(const TField* field) const;
+    void SetFieldValue(TField* field, const QVariant& stored);
+    void addSource(TDataSource* source);
+    void removeSource(TDataSource* source);
+
+    QString databaseName_;
+    QString tableName_;
+    std::unique_ptr<TableStore> store_;
+    TDataSetState state_ = TDataSetState::dsInactive;
+    std::vector<TField*> fields_;
+    std::vector<std::unique_ptr<TField>> defaultFields_; // made at open when none are declared
+    std::vector<TDataSource*> sources_;
+    int count_ = 0;     // stored rows
+    int position_ = -1; // stored row of the current record
+    int insertRow_ = 0; // row of the pending inserted record
+    Record current_;    // the current record as read from the store
+    Record buffer_;     // the record the fields show and write
+    bool modified_ = false;
+    mutable RowBlocks blocks_;
 };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QHeaderView>
+
+// The narrow column left of a grid's rows that marks the current row with an arrow.
+class TDBGridIndicator : public QHeaderView {
+    Q_OBJECT
+public:
+    explicit TDBGridIndicator(QWidget* parent = nullptr);
+
+    void setCurrentRow(int row);
+    QSize sizeHint() const override;
+
+signals:
+    void RowPressed(int row);
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    int currentRow_ = -1;
+};

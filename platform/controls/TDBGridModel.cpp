@@ -1,0 +1,93 @@
+#include "TDBGridModel.h"
+
+#include "data/TField.h"
+#include "data/TTable.h"
+
+TDBGridModel::TDBGridModel(QObject* parent)
+    : QAbstractTableModel(parent) {}
+
+void TDBGridModel::setVisibleFields(const QStringList& names) {
+    visibleFields_ = names;
+    rebuild();
+    emit ColumnsChanged();
+}
+
+const QStringList& TDBGridModel::VisibleFields() const {
+    return visibleFields_;
+}
+
+const TField* TDBGridModel::ColumnField(int column) const {
+    return columns_.at(column);
+}
+
+int TDBGridModel::CurrentRow() const {
+    return rows_ > 0 ? DataSet()->RecNo() : -1;
+}
+
+int TDBGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_;
+}
+
+int TDBGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QVariant TDBGridModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid())
+        return {};
+    const QVariant value = DataSet()->ValueAt(index.row(), columns_.at(index.column()));
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    return value;
+}
+
+QVariant TDBGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role == Qt::DisplayRole && orientation == Qt::Horizontal)
+        return columns_.at(section)->FieldName();
+    return {};
+}
+
+Qt::ItemFlags TDBGridModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+void TDBGridModel::ActiveChanged() {
+    rebuild();
+    emit ColumnsChanged();
+    emit RowsChanged();
+}
+
+void TDBGridModel::DataSetChanged() {
+    if (TableRowCount() != rows_) {
+        beginResetModel();
+        rows_ = TableRowCount();
+        endResetModel();
+    } else if (rows_ > 0 && !columns_.empty()) {
+        emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1), {Qt::DisplayRole});
+    }
+    emit RowsChanged();
+}
+
+void TDBGridModel::RecordChanged(TField*) {
+    const int row = CurrentRow();
+    if (row >= 0 && !columns_.empty())
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1), {Qt::DisplayRole});
+}
+
+void TDBGridModel::rebuild() {
+    beginResetModel();
+    columns_.clear();
+    if (Active()) {
+        if (visibleFields_.isEmpty())
+            columns_ = DataSet()->Fields();
+        for (const QString& name : visibleFields_)
+            if (TField* field = DataSet()->FindField(name))
+                columns_.push_back(field);
+    }
+    rows_ = TableRowCount();
+    endResetModel();
+}
+
+int TDBGridModel::TableRowCount() const {
+    return Active() ? DataSet()->RecordCount() : 0;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "runtime/Exceptions.h"
+
+#include <QSqlError>
+#include <QString>
+#include <QVariant>
+
+// The table engine's own refusals, each naming what went wrong and where.
+namespace EngineErrors {
+
+EDBEngineError AliasNotDefined(const QString& alias, const QString& configFile, bool fileExists);
+EDBEngineError TableMissing(const QString& filePath, const QString& alias,
+                            const QString& configFile);
+EDBEngineError NotATable(const QString& filePath, const QString& reason);
+EDBEngineError RecordChanged(const QString& filePath, const QString& keyName, const QVariant& key);
+EDBEngineError RecordDeleted(const QString& filePath, const QString& keyName, const QVariant& key);
+// A refusal of SQLite, told apart by its result code.
+EDBEngineError FromSql(const QSqlError& error, const QString& filePath, const QString& keyName,
+                       const QVariant& key);
+
+} // namespace EngineErrors

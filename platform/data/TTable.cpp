@@ -1,0 +1,438 @@
+#include "TTable.h"
+
+#include "AliasConfig.h"
+#include "DataMessages.h"
+#include "EngineErrors.h"
+#include "TDataLink.h"
+#include "TDataSource.h"
+#include "TableStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+TTable::TTable(QObject* parent)
+    : QObject(parent) {}
+
+TTable::~TTable() {
+    // Closed without a word: the window that would hear of it is going away.
+    for (TDataSource* source : sources_)
+        source->table_ = nullptr;
+    sources_.clear();
+    store_.reset();
+    defaultFields_.clear();
+    for (TField* field : fields_)
+        field->table_ = nullptr;
+}
+
+void TTable::setDatabaseName(const QString& alias) {
+    databaseName_ = alias;
+}
+const QString& TTable::DatabaseName() const {
+    return databaseName_;
+}
+void TTable::setTableName(const QString& name) {
+    tableName_ = name;
+}
+const QString& TTable::TableName() const {
+    return tableName_;
+}
+
+void TTable::Open() {
+    if (Active())
+        return;
+    const QString directory = AliasConfig::Directory(databaseName_);
+    const QString path = QDir::cleanPath(QDir(directory).absoluteFilePath(tableName_));
+    if (!QFileInfo::exists(path))
+        throw EngineErrors::TableMissing(path, databaseName_, AliasConfig::ConfigFilePath());
+    auto store = std::make_unique<TableStore>(path, QFileInfo(tableName_).completeBaseName());
+    BindFields(*store);
+    try {
+        store_ = std::move(store);
+        count_ = store_->Count();
+        blocks_.Clear();
+        ReadCurrent(count_ > 0 ? 0 : -1);
+    } catch (...) {
+        store_.reset();
+        UnbindFields();
+        throw;
+    }
+    modified_ = false;
+    SetState(TDataSetState::dsBrowse);
+    NotifyDataSetChanged();
+}
+
+void TTable::Close() {
+    if (!Active())
+        return;
+    store_.reset();
+    count_ = 0;
+    position_ = -1;
+    current_.clear();
+    buffer_.clear();
+    modified_ = false;
+    blocks_.Clear();
+    UnbindFields();
+    SetState(TDataSetState::dsInactive);
+    NotifyDataSetChanged();
+    defaultFields_.clear();
+}
+
+bool TTable::Active() const {
+    return state_ != TDataSetState::dsInactive;
+}
+TDataSetState TTable::State() const {
+    return state_;
+}
+bool TTable::CanModify() const {
+    return Active() && !store_->ReadOnly();
+}
+bool TTable::Modified() const {
+    return modified_;
+}
+bool TTable::Editing() const {
+    return state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert;
+}
+
+bool TTable::IsEmpty() const {
+    return RecordCount() == 0;
+}
+
+int TTable::RecordCount() const {
+    return count_ + (state_ == TDataSetState::dsInsert ? 1 : 0);
+}
+
+int TTable::RecNo() const {
+    return state_ == TDataSetState::dsInsert ? insertRow_ : position_;
+}
+
+void TTable::First() {
+    Navigate([] { return 0; });
+}
+
+void TTable::Last() {
+    Navigate([this] { return count_ - 1; });
+}
+
+void TTable::Next() {
+    Navigate([this] { return position_ + 1; });
+}
+
+void TTable::Prior() {
+    Navigate([this] { return position_ - 1; });
+}
+
+void TTable::MoveBy(int distance) {
+    if (distance != 0)
+        Navigate([this, distance] { return position_ + distance; });
+}
+
+void TTable::MoveTo(int row) {
+    if (!Active() || row != RecNo())
+        Navigate([row] { return row; });
+}
+
+void TTable::Navigate(const std::function<int()>& target) {
+    CheckActive();
+    EndPending();
+    const bool reread = SyncWithOthers(true);
+    const int row = count_ > 0 ? std::clamp(target(), 0, count_ - 1) : -1;
+    const bool moved = row != position_;
+    if (moved)
+        ReadCurrent(row);
+    if (moved || reread)
+        NotifyDataSetChanged();
+}
+
+QVariant TTable::ValueAt(int row, const TField* field) const {
+    if (!Active() || !field || field->table_ != this || field->column_ < 0)
+        return {};
+    const Record* record = RowRecord(row);
+    return record ? field->Typed((*record)[field->column_]) : QVariant();
+}
+
+const Record* TTable::RowRecord(int row) const {
+    if (row < 0 || row >= RecordCount())
+        return nullptr;
+    if (row == RecNo())
+        return buffer_.empty() ? nullptr : &buffer_;
+    const int stored = state_ == TDataSetState::dsInsert && row > insertRow_ ? row - 1 : row;
+    try {
+        return blocks_.At(stored,
+                          [this](int offset, int limit) { return store_->Fetch(offset, limit); });
+    } catch (const Exception&) {
+        return nullptr; // a row that cannot be read now shows empty
+    }
+}
+
+void TTable::Edit() {
+    CheckActive();
+    if (Editing())
+        return;
+    SyncWithOthers(true);
+    if (count_ == 0) {
+        Insert();
+        return;
+    }
+    CheckCanModify();
+    // The edit starts from the record as it is stored now; a post checks it is still so.
+    const QVariant key = KeyOf(current_);
+    auto stored = store_->FetchByKey(key);
+    if (!stored) {
+        SyncWithOthers(true);
+        ReadCurrent(std::min(store_->PositionOf(key), count_ - 1));
+        NotifyDataSetChanged();
+        throw EngineErrors::RecordDeleted(store_->FilePath(), store_->KeyName(), key);
+    }
+    current_ = std::move(*stored);
+    buffer_ = current_;
+    modified_ = false;
+    SetState(TDataSetState::dsEdit);
+    NotifyRecordChanged(nullptr);
+}
+
+void TTable::Insert() {
+    CheckActive();
+    EndPending();
+    CheckCanModify();
+    SyncWithOthers(true);
+    insertRow_ = std::max(position_, 0);
+    buffer_.assign(store_->Columns().size(), QVariant());
+    modified_ = false;
+    SetState(TDataSetState::dsInsert);
+    NotifyDataSetChanged();
+}
+
+void TTable::Post() {
+    CheckActive();
+    if (!Editing())
+        throw EDatabaseError(DataMessages::NotEditing());
+    UpdateRecord();
+    const QVariant key = KeyOf(buffer_);
+    if (state_ == TDataSetState::dsInsert) {
+        store_->Insert(buffer_);
+        AfterWrite(key, 1);
+    } else {
+        store_->Update(current_, buffer_);
+        AfterWrite(key, 0);
+    }
+    modified_ = false;
+    SetState(TDataSetState::dsBrowse);
+    NotifyDataSetChanged();
+}
+
+void TTable::AfterWrite(const QVariant& key, int added) {
+    // The record is stored; what follows only finds its place, so a failure to read
+    // leaves the cursor on the record as written rather than the table pending.
+    const bool keyMoved = added != 0 || KeyOf(current_) != key;
+    blocks_.Clear();
+    try {
+        if (store_->ChangedByOthers()) {
+            count_ = store_->Count();
+            position_ = store_->PositionOf(key);
+        } else {
+            count_ += added;
+            if (keyMoved)
+                position_ = store_->PositionOf(key);
+        }
+        position_ = std::clamp(position_, 0, count_ - 1);
+        auto stored = store_->FetchByKey(key);
+        current_ = stored ? std::move(*stored) : buffer_;
+    } catch (const Exception&) {
+        position_ = std::clamp(position_, 0, count_ - 1);
+        current_ = buffer_;
+    }
+    buffer_ = current_;
+}
+
+void TTable::Cancel() {
+    if (!Editing())
+        return;
+    buffer_ = current_;
+    modified_ = false;
+    SetState(TDataSetState::dsBrowse);
+    NotifyDataSetChanged();
+}
+
+void TTable::Delete() {
+    CheckActive();
+    if (state_ == TDataSetState::dsInsert) {
+        Cancel();
+        return;
+    }
+    if (count_ == 0)
+        throw EDatabaseError(DataMessages::EmptyDataSet());
+    CheckCanModify();
+    const QVariant key = KeyOf(current_);
+    // A record another program removed already counts as deleted.
+    const bool removed = store_->Remove(key);
+    blocks_.Clear();
+    if (store_->ChangedByOthers()) {
+        count_ = store_->Count();
+        position_ = store_->PositionOf(key);
+    } else if (removed) {
+        --count_;
+    }
+    ReadCurrent(count_ > 0 ? std::min(position_, count_ - 1) : -1);
+    modified_ = false;
+    SetState(TDataSetState::dsBrowse);
+    NotifyDataSetChanged();
+}
+
+void TTable::UpdateRecord() {
+    if (!Editing())
+        throw EDatabaseError(DataMessages::NotEditing());
+    ForEachLink([](TDataLink* link) { link->UpdateRecord(); });
+}
+
+void TTable::EndPending() {
+    if (!Editing())
+        return;
+    UpdateRecord();
+    if (modified_)
+        Post();
+    else
+        Cancel();
+}
+
+bool TTable::SyncWithOthers(bool readCurrent) {
+    if (!store_->ChangedByOthers())
+        return false;
+    blocks_.Clear();
+    count_ = store_->Count();
+    if (!current_.empty())
+        position_ = store_->PositionOf(KeyOf(current_));
+    position_ = count_ > 0 ? std::clamp(position_, 0, count_ - 1) : -1;
+    if (state_ == TDataSetState::dsInsert)
+        insertRow_ = std::max(position_, 0);
+    if (readCurrent && !Editing())
+        ReadCurrent(position_);
+    return true;
+}
+
+void TTable::ReadCurrent(int position) {
+    const Record* record = blocks_.At(
+        position, [this](int offset, int limit) { return store_->Fetch(offset, limit); });
+    position_ = record ? position : -1;
+    current_ = record ? *record : Record();
+    buffer_ = current_;
+}
+
+QVariant TTable::KeyOf(const Record& record) const {
+    return record.empty() ? QVariant() : record[store_->KeyColumn()];
+}
+
+void TTable::CheckActive() const {
+    if (!Active())
+        throw EDatabaseError(DataMessages::ClosedDataSet());
+}
+
+void TTable::CheckCanModify() const {
+    if (!CanModify())
+        throw EDatabaseError(DataMessages::ReadOnlyDataSet());
+}
+
+const std::vector<TField*>& TTable::Fields() const {
+    return fields_;
+}
+
+TField* TTable::FindField(const QString& name) const {
+    auto found = std::find_if(fields_.begin(), fields_.end(), [&name](const TField* field) {
+        return field->FieldName().compare(name, Qt::CaseInsensitive) == 0;
+    });
+    return found == fields_.end() ? nullptr : *found;
+}
+
+TField* TTable::FieldByName(const QString& name) const {
+    TField* field = FindField(name);
+    if (!field)
+        throw EDatabaseError(DataMessages::FieldNotFound(objectName(), name));
+    return field;
+}
+
+void TTable::BindFields(const TableStore& store) {
+    const auto& columns = store.Columns();
+    if (fields_.empty()) {
+        for (const StoreColumn& column : columns)
+            if (column.kind)
+                defaultFields_.push_back(
+                    std::make_unique<TField>(this, column.name, *column.kind, column.size));
+    }
+    std::vector<int> bound;
+    for (const TField* field : fields_) {
+        auto found = std::find_if(columns.begin(), columns.end(), [field](const auto& column) {
+            return column.name.compare(field->FieldName(), Qt::CaseInsensitive) == 0;
+        });
+        if (found == columns.end()) {
+            defaultFields_.clear();
+            throw EDatabaseError(DataMessages::FieldNotFound(objectName(), field->FieldName()));
+        }
+        const bool sizeMatters = field->DataType() == TFieldType::ftString;
+        if (found->kind != field->DataType() || (sizeMatters && found->size != field->Size())) {
+            defaultFields_.clear();
+            throw EDatabaseError(DataMessages::FieldTypeMismatch(field->FieldName()));
+        }
+        bound.push_back(static_cast<int>(found - columns.begin()));
+    }
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+        fields_[i]->column_ = bound[i];
+}
+
+void TTable::UnbindFields() {
+    for (TField* field : fields_)
+        field->column_ = -1;
+}
+
+void TTable::SetState(TDataSetState state) {
+    if (state_ == state)
+        return;
+    const TDataSetState before = state_;
+    state_ = state;
+    for (std::size_t i = 0; i < sources_.size(); ++i)
+        if (sources_[i]->Enabled())
+            sources_[i]->ReportState(before);
+}
+
+void TTable::ForEachLink(const std::function<void(TDataLink*)>& call) {
+    // By index: a hook may add or remove links.
+    for (std::size_t s = 0; s < sources_.size(); ++s) {
+        if (!sources_[s]->Enabled())
+            continue;
+        const auto& links = sources_[s]->Links();
+        for (std::size_t l = 0; l < links.size(); ++l)
+            call(links[l]);
+    }
+}
+
+void TTable::NotifyDataSetChanged() {
+    ForEachLink([](TDataLink* link) { link->NotifyDataSetChanged(); });
+}
+
+void TTable::NotifyRecordChanged(TField* field) {
+    ForEachLink([field](TDataLink* link) { link->NotifyRecordChanged(field); });
+}
+
+QVariant TTable::FieldValue(const TField* field) const {
+    if (!Active() || buffer_.empty() || field->column_ < 0)
+        return {};
+    return buffer_[field->column_];
+}
+
+void TTable::SetFieldValue(TField* field, const QVariant& stored) {
+    if (!Editing())
+        throw EDatabaseError(DataMessages::NotEditing());
+    if (field->column_ < 0)
+        return;
+    buffer_[field->column_] = stored;
+    modified_ = true;
+    NotifyRecordChanged(field);
+}
+
+void TTable::addSource(TDataSource* source) {
+    if (std::find(sources_.begin(), sources_.end(), source) == sources_.end())
+        sources_.push_back(source);
+}
+
+void TTable::removeSource(TDataSource* source) {
+    std::erase(sources_, source);
+}

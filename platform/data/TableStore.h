@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Record.h"
+#include "TField.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <optional>
+#include <vector>
+
+struct StoreColumn {
+    QString name;
+    std::optional<TFieldType> kind; // none: a column of a kind the fields cannot show
+    int size = 0;                   // characters of a text column
+};
+
+// The SQLite side of a table: one connection, records in key order, and every change as one
+// short statement. No statement stays open between calls, so no lock outlives an operation.
+class TableStore {
+public:
+    // Opens an existing table file; never creates one. Raises EDBEngineError.
+    TableStore(const QString& filePath, const QString& tableName);
+    ~TableStore();
+    TableStore(const TableStore&) = delete;
+    TableStore& operator=(const TableStore&) = delete;
+
+    const QString& FilePath() const { return filePath_; }
+    bool ReadOnly() const { return readOnly_; }
+    const std::vector<StoreColumn>& Columns() const { return columns_; }
+    int KeyColumn() const { return keyColumn_; }
+    QString KeyName() const { return columns_[keyColumn_].name; }
+
+    int Count();
+    // Records in key order from position offset.
+    std::vector<Record> Fetch(int offset, int limit);
+    std::optional<Record> FetchByKey(const QVariant& key);
+    // The number of records whose key sorts before key.
+    int PositionOf(const QVariant& key);
+    // True when another connection committed a change since the last call.
+    bool ChangedByOthers();
+
+    void Insert(const Record& record);
+    // Stores changed over stored, refusing when the stored record is no longer as it was read.
+    void Update(const Record& stored, const Record& changed);
+    // False when the record was already gone.
+    bool Remove(const QVariant& key);
+
+private:
+    void ReadColumns(const QString& tableName);
+    QSqlQuery Prepared(const QString& sql);
+    void Exec(QSqlQuery& query, const QVariant& key);
+    std::vector<Record> ReadRecords(QSqlQuery& query);
+    int ReadInt(QSqlQuery& query, const QVariant& key);
+
+    QString filePath_;
+    QString connectionName_;
+    QSqlDatabase db_;
+    bool readOnly_ = false;
+    std::vector<StoreColumn> columns_;
+    int keyColumn_ = -1;
+    QString table_;      // quoted table name
+    QString columnList_; // quoted column names, comma-separated
+    QString key_;        // quoted key column name
+    qint64 dataVersion_ = 0;
+};

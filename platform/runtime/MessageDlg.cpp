@@ -1,0 +1,9 @@
+#include "runtime/MessageDlg.h"
+
+#include "runtime/MessageForm.h"
+
+int MessageDlg(const QString& message, TMsgDlgType type, TMsgDlgButtons buttons,
+               int /*helpContext*/) {
+    TMessageForm box(message, type, buttons);
+    return box.exec();
+}

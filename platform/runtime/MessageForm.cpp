@@ -1,0 +1,124 @@
+#include "runtime/MessageForm.h"
+
+#include "runtime/Guard.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+QString CaptionOf(TMsgDlgType type) {
+    switch (type) {
+    case TMsgDlgType::mtInformation:
+        return QStringLiteral("Information");
+    case TMsgDlgType::mtError:
+        return QStringLiteral("Error");
+    case TMsgDlgType::mtConfirmation:
+        return QStringLiteral("Confirm");
+    }
+    return {};
+}
+
+QStyle::StandardPixmap IconOf(TMsgDlgType type) {
+    switch (type) {
+    case TMsgDlgType::mtInformation:
+        return QStyle::SP_MessageBoxInformation;
+    case TMsgDlgType::mtError:
+        return QStyle::SP_MessageBoxCritical;
+    case TMsgDlgType::mtConfirmation:
+        return QStyle::SP_MessageBoxQuestion;
+    }
+    return QStyle::SP_MessageBoxInformation;
+}
+
+} // namespace
+
+TMessageForm::TMessageForm(const QString& message, TMsgDlgType type, TMsgDlgButtons buttons)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(CaptionOf(type));
+
+    auto* image = new QLabel(this);
+    image->setObjectName(QStringLiteral("Image"));
+    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    image->setPixmap(style()->standardIcon(IconOf(type), nullptr, this).pixmap(iconSize));
+    image->setAlignment(Qt::AlignTop);
+
+    auto* text = new QLabel(this);
+    text->setObjectName(QStringLiteral("Message"));
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    text->setText(message);
+
+    auto* content = new QHBoxLayout;
+    content->addWidget(image);
+    content->addWidget(text, 1);
+
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    QPushButton* yes = nullptr;
+    QPushButton* no = nullptr;
+    QPushButton* ok = nullptr;
+    if (buttons.testFlag(TMsgDlgBtn::mbYes))
+        yes = AddButton(row, QStringLiteral("Yes"), QStringLiteral("&Yes"), mrYes);
+    if (buttons.testFlag(TMsgDlgBtn::mbNo))
+        no = AddButton(row, QStringLiteral("No"), QStringLiteral("&No"), mrNo);
+    if (buttons.testFlag(TMsgDlgBtn::mbOK))
+        ok = AddButton(row, QStringLiteral("OK"), QStringLiteral("OK"), mrOk);
+    row->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addLayout(content);
+    layout->addLayout(row);
+
+    if (QPushButton* defaultButton = ok ? ok : yes) {
+        defaultButton->setDefault(true);
+        defaultButton->setFocus();
+    }
+    cancelButton_ = no ? no : ok;
+    adjustSize();
+}
+
+QPushButton* TMessageForm::AddButton(QBoxLayout* row, const QString& name, const QString& caption,
+                                     int modalResult) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    row->addWidget(button);
+    connect(button, &QPushButton::clicked, this,
+            Guarded([this, modalResult] { done(modalResult); }));
+    return button;
+}
+
+// Centred once the frame is known, so that the whole window stands in the middle.
+void TMessageForm::showEvent(QShowEvent* event) {
+    Guard([this, event] {
+        QDialog::showEvent(event);
+        const QRect frame = frameGeometry();
+        move(QGuiApplication::primaryScreen()->availableGeometry().center() - frame.center() +
+             frame.topLeft());
+    });
+}
+
+// QDialog calls this for Esc.
+void TMessageForm::reject() {
+    Guard([this] {
+        if (cancelButton_)
+            cancelButton_->click();
+    });
+}
+
+// The close box, Alt+F4 and close() end here; QDialog would take them for Esc.
+void TMessageForm::closeEvent(QCloseEvent* event) {
+    Guard([this, event] {
+        done(mrCancel);
+        event->accept();
+    });
+}

@@ -1,0 +1,81 @@
+#include "LabelFixture.h"
+
+#include "LabelTable.h"
+#include "data/AliasConfig.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+LabelFixture::LabelFixture(const QStringList& names)
+    : otherName_(QStringLiteral("other-%1").arg(quintptr(this))) {
+    qputenv("TABLEDB_CONFIG", ConfigPath().toLocal8Bit());
+    QString error;
+    if (!LabelTable::Create(dir_.path(), &error))
+        qFatal("%s", qPrintable(error));
+    AliasConfig::Define(QStringLiteral("HLVDB"), dir_.path());
+    for (const QString& label : names)
+        OtherExec(QStringLiteral("INSERT INTO LABELDEF VALUES (?, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, "
+                                 "2, 2, 1)"),
+                  {label});
+
+    table.setObjectName(QStringLiteral("TblLabel"));
+    table.setDatabaseName(QStringLiteral("HLVDB"));
+    table.setTableName(QStringLiteral("LABELDEF.DB"));
+    auto add = [this](TField* field) {
+        fields_.emplace_back(field);
+        return field;
+    };
+    name = add(new TStringField(&table, QStringLiteral("Label Name"), 40));
+    for (const char* length : {"Left Margin", "Top Margin"})
+        add(new TFloatField(&table, QString::fromLatin1(length)));
+    height = add(new TFloatField(&table, QStringLiteral("Height")));
+    for (const char* length : {"Width", "Horizontal Gap", "Vertical Gap"})
+        add(new TFloatField(&table, QString::fromLatin1(length)));
+    across = add(new TIntegerField(&table, QStringLiteral("Across")));
+    add(new TIntegerField(&table, QStringLiteral("Down")));
+    feed = add(new TBooleanField(&table, QStringLiteral("Continuous Feed")));
+    source.setDataSet(&table);
+}
+
+LabelFixture::~LabelFixture() {
+    if (QSqlDatabase::contains(otherName_)) {
+        QSqlDatabase::database(otherName_).close();
+        QSqlDatabase::removeDatabase(otherName_);
+    }
+}
+
+QString LabelFixture::TablePath() const {
+    return dir_.filePath(LabelTable::FileName());
+}
+QString LabelFixture::ConfigPath() const {
+    return dir_.filePath(QStringLiteral("aliases.ini"));
+}
+
+QSqlDatabase LabelFixture::Other() {
+    if (QSqlDatabase::contains(otherName_))
+        return QSqlDatabase::database(otherName_);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), otherName_);
+    db.setDatabaseName(TablePath());
+    db.open();
+    return db;
+}
+
+QStringList LabelFixture::StoredNames() {
+    QSqlQuery query(Other());
+    query.exec(QStringLiteral("SELECT \"Label Name\" FROM LABELDEF ORDER BY \"Label Name\""));
+    QStringList names;
+    while (query.next())
+        names << query.value(0).toString();
+    return names;
+}
+
+int LabelFixture::OtherExec(const QString& sql, const QVariantList& values) {
+    QSqlQuery query(Other());
+    query.prepare(sql);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (query.exec())
+        return 0;
+    return query.lastError().nativeErrorCode().toInt();
+}

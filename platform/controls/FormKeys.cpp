@@ -6,7 +6,8 @@
 #include <QKeySequence>
 
 FormKeys::FormKeys(QWidget* window, QList<QAbstractButton*> buttons)
-    : QObject(window), window_(window) {
+    : QObject(window)
+    , window_(window) {
     for (QAbstractButton* button : buttons) {
         buttons_.append(button);
     }

@@ -160,41 +160,32 @@ private slots:
         QCOMPARE(list.fixture.name->AsString(), QString("Label 03"));
     }
 
-    void tabLeavesTheGrid_data() {
+    void keysThatLeaveTheRecordAlone_data() {
         QTest::addColumn<QKeyCombination>("key");
-        QTest::newRow("tab") << QKeyCombination(Qt::Key_Tab);
-        QTest::newRow("shift+tab") << QKeyCombination(Qt::ShiftModifier, Qt::Key_Backtab);
+        QTest::addColumn<bool>("leaves");
+        QTest::newRow("tab leaves") << QKeyCombination(Qt::Key_Tab) << true;
+        QTest::newRow("shift+tab leaves")
+            << QKeyCombination(Qt::ShiftModifier, Qt::Key_Backtab) << true;
+        QTest::newRow("insert") << QKeyCombination(Qt::Key_Insert) << false;
+        QTest::newRow("delete") << QKeyCombination(Qt::Key_Delete) << false;
+        QTest::newRow("ctrl+delete")
+            << QKeyCombination(Qt::ControlModifier, Qt::Key_Delete) << false;
+        QTest::newRow("letter") << QKeyCombination(Qt::Key_L) << false;
+        QTest::newRow("space") << QKeyCombination(Qt::Key_Space) << false;
+        QTest::newRow("enter") << QKeyCombination(Qt::Key_Return) << false;
+        QTest::newRow("f2") << QKeyCombination(Qt::Key_F2) << false;
     }
 
-    void tabLeavesTheGrid() {
+    // Tab moves on as from any control, with no cell-to-cell tabbing; nothing edits.
+    void keysThatLeaveTheRecordAlone() {
         QFETCH(QKeyCombination, key);
+        QFETCH(bool, leaves);
         LabelList list(Names(3));
         list.fixture.table.Open();
         list.fixture.table.MoveTo(1);
         QVERIFY(list.Focus());
         QTest::keyClick(list.grid, key.key(), key.keyboardModifiers());
-        QVERIFY(list.window.Other->hasFocus());
-        QCOMPARE(list.fixture.table.RecNo(), 1);
-    }
-
-    void keysThatWouldEditDoNothing_data() {
-        QTest::addColumn<QKeyCombination>("key");
-        QTest::newRow("insert") << QKeyCombination(Qt::Key_Insert);
-        QTest::newRow("delete") << QKeyCombination(Qt::Key_Delete);
-        QTest::newRow("ctrl+delete") << QKeyCombination(Qt::ControlModifier, Qt::Key_Delete);
-        QTest::newRow("letter") << QKeyCombination(Qt::Key_L);
-        QTest::newRow("space") << QKeyCombination(Qt::Key_Space);
-        QTest::newRow("enter") << QKeyCombination(Qt::Key_Return);
-        QTest::newRow("f2") << QKeyCombination(Qt::Key_F2);
-    }
-
-    void keysThatWouldEditDoNothing() {
-        QFETCH(QKeyCombination, key);
-        LabelList list(Names(3));
-        list.fixture.table.Open();
-        list.fixture.table.MoveTo(1);
-        QVERIFY(list.Focus());
-        QTest::keyClick(list.grid, key.key(), key.keyboardModifiers());
+        QCOMPARE(list.window.Other->hasFocus(), leaves);
         QCOMPARE(list.fixture.table.State(), TDataSetState::dsBrowse);
         QCOMPARE(list.fixture.table.RecNo(), 1);
         QCOMPARE(list.Cells(), Names(3));

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 
 TFrmLabelm* FrmLabelm = nullptr;
@@ -62,6 +63,7 @@ TFrmLabelm::TFrmLabelm(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    sizeLabelsToText();
     bindControls();
     connectHandlers();
     Guard([this] { FormCreate(this); });
@@ -78,18 +80,35 @@ TFrmLabelm::~TFrmLabelm() {
     TblLabel->Close();
 }
 
+// Captions that fit their text in whatever font the system substitutes; "Side" keeps its right
+// edge next to its field.
+void TFrmLabelm::sizeLabelsToText() {
+    for (QLabel* label :
+         {ui->Label10, ui->Label1, ui->Label3, ui->Label4, ui->Label5, ui->Label12}) {
+        label->adjustSize();
+    }
+    const int sideRight = ui->Label2->geometry().right();
+    ui->Label2->adjustSize();
+    ui->Label2->move(sideRight - ui->Label2->width() + 1, ui->Label2->y());
+}
+
 void TFrmLabelm::bindControls() {
     TblLabel->setObjectName(QStringLiteral("TblLabel"));
     TblLabel->setDatabaseName(kAlias);
     TblLabel->setTableName(QStringLiteral("LABELDEF.DB"));
-    new TStringField(TblLabel, QStringLiteral("Label Name"), 40);
+    TblLabelFields.push_back(
+        std::make_unique<TStringField>(TblLabel, QStringLiteral("Label Name"), 40));
     for (const char* name :
          {"Left Margin", "Top Margin", "Height", "Width", "Horizontal Gap", "Vertical Gap"}) {
-        new TFloatField(TblLabel, QString::fromLatin1(name));
+        TblLabelFields.push_back(
+            std::make_unique<TFloatField>(TblLabel, QString::fromLatin1(name)));
     }
-    new TIntegerField(TblLabel, QStringLiteral("Across"));
-    new TIntegerField(TblLabel, QStringLiteral("Down"));
-    new TBooleanField(TblLabel, QStringLiteral("Continuous Feed"));
+    for (const char* name : {"Across", "Down"}) {
+        TblLabelFields.push_back(
+            std::make_unique<TIntegerField>(TblLabel, QString::fromLatin1(name)));
+    }
+    TblLabelFields.push_back(
+        std::make_unique<TBooleanField>(TblLabel, QStringLiteral("Continuous Feed")));
 
     DataSource1->setObjectName(QStringLiteral("DataSource1"));
     DataSource1->setDataSet(TblLabel);
@@ -163,18 +182,22 @@ void TFrmLabelm::DataSource1StateChange(QObject*) {
     ui->PnlHide->setVisible(state == TDataSetState::dsEdit);
 }
 
-void TFrmLabelm::BtnExitClick(QObject*) { close(); }
+void TFrmLabelm::BtnExitClick(QObject*) {
+    close();
+}
 
-void TFrmLabelm::Exit1Click(QObject*) { close(); }
+void TFrmLabelm::Exit1Click(QObject*) {
+    close();
+}
 
 void TFrmLabelm::AddLabel1Click(QObject*) {
     const bool hasRecord = TblLabel->Active() && TblLabel->RecNo() >= 0;
     const QString name =
         hasRecord ? TblLabel->FieldByName(QStringLiteral("Label Name"))->AsString() : QString();
     const bool duplicate =
-        MessageDlg(Format(QStringLiteral("Do you want to duplicate the current label: %s?"), {name}),
-                   TMsgDlgType::mtInformation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo,
-                   0) != mrNo;
+        MessageDlg(
+            Format(QStringLiteral("Do you want to duplicate the current label: %s?"), {name}),
+            TMsgDlgType::mtInformation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo, 0) != mrNo;
 
     LabelValues values;
     if (duplicate && hasRecord) {
@@ -223,16 +246,20 @@ void TFrmLabelm::AddLabel1Click(QObject*) {
     ui->DBGridLbl->setEnabled(false);
 }
 
-void TFrmLabelm::BtnAddClick(QObject* sender) { AddLabel1Click(sender); }
+void TFrmLabelm::BtnAddClick(QObject* sender) {
+    AddLabel1Click(sender);
+}
 
-void TFrmLabelm::BtnSaveClick(QObject*) { saveLabel(); }
+void TFrmLabelm::BtnSaveClick(QObject*) {
+    saveLabel();
+}
 
 // Checks and stores the pending label; false, with the reason told, when it stays pending.
 bool TFrmLabelm::saveLabel() {
     QString name = ui->DBEdit1->text();
     if (name.isEmpty()) {
-        MessageDlg(QStringLiteral("You must enter a name for the new label."),
-                   TMsgDlgType::mtError, TMsgDlgBtn::mbOK, 0);
+        MessageDlg(QStringLiteral("You must enter a name for the new label."), TMsgDlgType::mtError,
+                   TMsgDlgBtn::mbOK, 0);
         return false;
     }
     if (name[0] >= u'a' && name[0] <= u'z') {
@@ -264,14 +291,15 @@ void TFrmLabelm::BtnCancelClick(QObject*) {
 }
 
 void TFrmLabelm::DeleteLabel1Click(QObject*) {
-    if (MessageDlg(QStringLiteral("Delete this label. Are you sure?"),
-                   TMsgDlgType::mtConfirmation, TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo,
-                   0) == mrYes) {
+    if (MessageDlg(QStringLiteral("Delete this label. Are you sure?"), TMsgDlgType::mtConfirmation,
+                   TMsgDlgBtn::mbYes | TMsgDlgBtn::mbNo, 0) == mrYes) {
         TblLabel->Delete();
     }
 }
 
-void TFrmLabelm::BtnDeleteClick(QObject* sender) { DeleteLabel1Click(sender); }
+void TFrmLabelm::BtnDeleteClick(QObject* sender) {
+    DeleteLabel1Click(sender);
+}
 
 void TFrmLabelm::Contents1Click(QObject*) {
     const std::unique_ptr<TFrmHelp> help = std::make_unique<TFrmHelp>(this);

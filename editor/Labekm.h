@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <vector>
 
 class TDataSource;
 class TTable;
@@ -35,11 +36,13 @@ public:
 
 private:
     void bindControls();
+    void sizeLabelsToText();
     void connectHandlers();
     bool saveLabel();
 
     std::unique_ptr<Ui::TFrmLabelm> ui;
     TTable* TblLabel;
+    std::vector<std::unique_ptr<TField>> TblLabelFields;
     TDataSource* DataSource1;
     TOvcController* OvcController1;
     FormKeys* formKeys;

@@ -51,7 +51,9 @@ LabelTableFixture::LabelTableFixture()
     qputenv("TABLEDB_CONFIG", configPath_.toUtf8());
 }
 
-LabelTableFixture::~LabelTableFixture() { qputenv("TABLEDB_CONFIG", previousConfig_); }
+LabelTableFixture::~LabelTableFixture() {
+    qputenv("TABLEDB_CONFIG", previousConfig_);
+}
 
 void LabelTableFixture::createTable(const QList<Row>& rows) {
     QString error;
@@ -68,7 +70,9 @@ void LabelTableFixture::dropAlias() {
     QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
 }
 
-QString LabelTableFixture::tablePath() const { return dir_.filePath(LabelTable::FileName()); }
+QString LabelTableFixture::tablePath() const {
+    return dir_.filePath(LabelTable::FileName());
+}
 
 QList<LabelTableFixture::Row> LabelTableFixture::storedRows() const {
     QList<Row> rows;

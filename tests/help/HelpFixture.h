@@ -35,6 +35,12 @@ inline void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
+// The component that has the focus: the focus widget or, for a part of a component such as an
+// item of a radio group, its nearest named parent.
 inline QString FocusName() {
-    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    for (const QWidget* widget = QApplication::focusWidget(); widget;
+         widget = widget->parentWidget())
+        if (!widget->objectName().isEmpty())
+            return widget->objectName();
+    return {};
 }

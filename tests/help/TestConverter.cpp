@@ -19,6 +19,8 @@ private slots:
 
     void showsInchesOfTheFieldsValue_data();
     void showsInchesOfTheFieldsValue();
+    void typedCentimetersConvertAtEachChange_data();
+    void typedCentimetersConvertAtEachChange();
     void textThatIsNoValueShowsZero_data();
     void textThatIsNoValueShowsZero();
     void spinnerStepConverts_data();
@@ -82,6 +84,50 @@ void TestConverter::showsInchesOfTheFieldsValue() {
 
     QCOMPARE(converter.result->text(), inches);
     QCOMPARE(converter.result->width(), converter.result->sizeHint().width());
+}
+
+void TestConverter::typedCentimetersConvertAtEachChange_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("inches");
+    QTest::newRow("5") << "en_US"
+                       << "5"
+                       << "1.969";
+    QTest::newRow("25.4") << "en_US"
+                          << "25.4"
+                          << "10";
+    QTest::newRow("1.27") << "en_US"
+                          << "1.27"
+                          << "0.5";
+    QTest::newRow("smallest") << "en_US"
+                              << "0.01"
+                              << "0.003937";
+    QTest::newRow("largest typed") << "en_US"
+                                   << "99.99"
+                                   << "39.37";
+    QTest::newRow("comma locale") << "de_DE"
+                                  << "2,55"
+                                  << "1,004";
+}
+
+void TestConverter::typedCentimetersConvertAtEachChange() {
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, inches);
+    QLocale::setDefault(QLocale(locale));
+    auto converter = OpenConverter();
+    QTest::mouseClick(converter.field, Qt::LeftButton);
+    Press(Qt::Key_Home);
+    Press(Qt::Key_End, Qt::ShiftModifier);
+
+    QTest::keyClicks(converter.field, typed);
+
+    QCOMPARE(converter.result->text(), inches);
+    // The first character alone already changed the result.
+    Press(Qt::Key_Home);
+    Press(Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClicks(converter.field, "1");
+    QCOMPARE(converter.result->text(), QLocale().toString(0.3937));
 }
 
 void TestConverter::textThatIsNoValueShowsZero_data() {

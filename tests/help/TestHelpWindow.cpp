@@ -159,6 +159,9 @@ void TestHelpWindow::tabVisitsMarkedTopicNotebookPageAndOk_data() {
     QTest::newRow("Modifying") << "RadioButton2"
                                << QStringList{"Notebook1", "Memo10", "StringGrid2", "BtnSave",
                                               "RadioButton2"};
+    QTest::newRow("Type of Label")
+        << "RadioButton6"
+        << QStringList{"Notebook1", "Memo12", "DBRadioGroup3", "BtnSave", "RadioButton6"};
     QTest::newRow("International")
         << "RadioButton11"
         << QStringList{"Notebook1", "Memo1", "OvcNumericField1", "BtnSave", "RadioButton11"};

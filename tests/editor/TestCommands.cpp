@@ -1,0 +1,581 @@
+#include "MainWindowFixture.h"
+
+#include "Resources.h"
+#include "controls/TDBGrid.h"
+#include "runtime/Application.h"
+
+#include <QAction>
+#include <QLineEdit>
+
+namespace {
+
+using Row = LabelTableFixture::Row;
+
+const QString kDuplicateQuestion =
+    QStringLiteral("Do you want to duplicate the current label: %1?");
+const QString kEmptyName = QStringLiteral("You must enter a name for the new label.");
+const QString kExists =
+    QStringLiteral("Label Already Exists. You Cannot Save This Label Definition With This Name.");
+const QString kDeleteQuestion = QStringLiteral("Delete this label. Are you sure?");
+
+Row blankLabel(const QString& name) {
+    return {name, 0.0, 0.0, 0.01, 0.01, 0.0, 0.0, 1, 1, false};
+}
+
+} // namespace
+
+class TestCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void addLabel_data();
+    void addLabel();
+    void duplicateCopiesWhatTheFieldsShow_data();
+    void duplicateCopiesWhatTheFieldsShow();
+    void addWithoutCurrentLabel_data();
+    void addWithoutCurrentLabel();
+    void addWhileLabelPending_data();
+    void addWhileLabelPending();
+    void saveName_data();
+    void saveName();
+    void saveRefused_data();
+    void saveRefused();
+    void cancel_data();
+    void cancel();
+    void deleteLabel_data();
+    void deleteLabel();
+    void anotherProgramChangesTheLabel_data();
+    void anotherProgramChangesTheLabel();
+    void helpAndAboutLeaveLabelPending_data();
+    void helpAndAboutLeaveLabelPending();
+
+private:
+    // Opens the window over these labels with `current` selected.
+    void open(const QList<Row>& rows, const QString& current = {});
+    void select(const QString& name);
+    void typeInto(const char* control, const QString& text);
+    void add(const QString& answer, bool fromMenu = false);
+    QString current() const { return f->part<QLineEdit>("DBEdit1")->text(); }
+    int currentRow() const { return f->part<TDBGrid>("DBGridLbl")->currentIndex().row(); }
+    int listRows() const { return f->part<TDBGrid>("DBGridLbl")->model()->rowCount(); }
+
+    std::unique_ptr<MainWindowFixture> f;
+    std::unique_ptr<TApplication> application;
+};
+
+void TestCommands::initTestCase() {
+    InitResources();
+    application = std::make_unique<TApplication>();
+    application->setTitle(QStringLiteral("Quorvel"));
+}
+
+void TestCommands::cleanup() {
+    f.reset();
+}
+
+void TestCommands::open(const QList<Row>& rows, const QString& current) {
+    f = std::make_unique<MainWindowFixture>();
+    f->table.createTable(rows);
+    QVERIFY(f->open());
+    if (!current.isEmpty())
+        select(current);
+}
+
+void TestCommands::select(const QString& name) {
+    auto* grid = f->part<TDBGrid>("DBGridLbl");
+    for (int row = 0; row < grid->model()->rowCount(); ++row) {
+        const QModelIndex index = grid->model()->index(row, 0);
+        if (index.data().toString() == name) {
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                              grid->visualRect(index).center());
+            QTRY_COMPARE(this->current(), name);
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no label %1 in the list").arg(name)));
+}
+
+void TestCommands::typeInto(const char* control, const QString& text) {
+    QVERIFY(f->active());
+    auto* edit = f->part<QLineEdit>(control);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTRY_VERIFY(edit->hasFocus());
+    edit->selectAll();
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80) {
+            QTest::keyClick(edit, ch.toLatin1());
+        } else {
+            // QTest's key tables know ASCII only; a letter such as é comes as its text.
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+    }
+}
+
+void TestCommands::add(const QString& answer, bool fromMenu) {
+    f->boxes->answer(answer);
+    if (fromMenu)
+        f->part<QAction>("AddLabel1")->trigger();
+    else
+        QTest::mouseClick(f->button("BtnAdd"), Qt::LeftButton);
+    QTRY_COMPARE(f->boxes->pendingAnswers(), 0);
+}
+
+void TestCommands::addLabel_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("duplicate");
+    QTest::newRow("No") << "click No" << false;
+    QTest::newRow("Esc answers No") << "Esc" << false;
+    QTest::newRow("Enter answers Yes") << "Return" << true;
+    QTest::newRow("close box duplicates") << "close" << true;
+}
+
+void TestCommands::addLabel() {
+    QFETCH(QString, answer);
+    QFETCH(bool, duplicate);
+    open({LabelTableFixture::label("Alpha", 1.0, 2, false),
+          LabelTableFixture::label("Beta", 2.5, 4, true),
+          LabelTableFixture::label("Gamma", 3.0, 6, false)},
+         QStringLiteral("Beta"));
+
+    add(answer);
+
+    QCOMPARE(f->boxes->captions(), QStringList{QStringLiteral("Information")});
+    QCOMPARE(f->boxes->texts(), QStringList{kDuplicateQuestion.arg("Beta")});
+    QCOMPARE(f->layout(), kInserting);
+    QCOMPARE(listRows(), 4);
+    QCOMPARE(currentRow(), 1); // the new row takes the selected row's place
+    QCOMPARE(current(), QString());
+
+    typeInto("DBEdit1", QStringLiteral("delta"));
+    QTest::mouseClick(f->button("BtnSave"), Qt::LeftButton);
+    QCOMPARE(f->layout(), kBrowsing);
+    QCOMPARE(current(), QStringLiteral("Delta"));
+    QCOMPARE(currentRow(), 2); // key order once stored
+    const Row expected =
+        duplicate ? Row{"Delta", 2.5, 2.5, 2.5, 2.5, 2.5, 2.5, 4, 4, true} : blankLabel("Delta");
+    QCOMPARE(f->table.storedRows().value(2), expected);
+}
+
+void TestCommands::duplicateCopiesWhatTheFieldsShow_data() {
+    QTest::addColumn<Row>("source");
+    QTest::addColumn<Row>("copy");
+    QTest::newRow("lengths as shown, two decimals")
+        << Row{"Src", 1.23456, 10.125, 1.23456, 10.125, 0.005, 99.99, 3, 7, true}
+        << Row{"Copy", 1.23, 10.13, 1.23, 10.13, 0.01, 99.99, 3, 7, true};
+    QTest::newRow("out of range or empty lengths")
+        << Row{"Src", -1.0, QVariant(), 0.0, 150.0, 0.5, 0.5, 2, 2, false}
+        << Row{"Copy", 0.0, 0.0, 0.01, 0.01, 0.5, 0.5, 2, 2, false};
+    QTest::newRow("counts outside the fields' range, no printer type")
+        << Row{"Src", 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 101, QVariant()}
+        << Row{"Copy", 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1, 1, false};
+    QTest::newRow("empty counts") << Row{"Src", 1.0, 1.0,        1.0,        1.0,
+                                         1.0,   1.0, QVariant(), QVariant(), true}
+                                  << Row{"Copy", 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1, 1, true};
+}
+
+void TestCommands::duplicateCopiesWhatTheFieldsShow() {
+    QFETCH(Row, source);
+    QFETCH(Row, copy);
+    open({source}, QStringLiteral("Src"));
+    add(QStringLiteral("click Yes"));
+    typeInto("DBEdit1", QStringLiteral("Copy"));
+    QTest::mouseClick(f->button("BtnSave"), Qt::LeftButton);
+    QCOMPARE(f->boxes->captions(), QStringList{QStringLiteral("Information")});
+    QCOMPARE(f->layout(), kBrowsing);
+    QCOMPARE(f->table.storedRows().value(0), copy);
+}
+
+void TestCommands::addWithoutCurrentLabel_data() {
+    QTest::addColumn<bool>("tableExists");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("layout");
+    const QString question = kDuplicateQuestion.arg(QString());
+    const QString closed = QStringLiteral("Cannot perform this operation on a closed dataset.");
+    QTest::newRow("empty table, Yes") << true << "click Yes" << QStringList{question} << kInserting;
+    QTest::newRow("empty table, No") << true << "click No" << QStringList{question} << kInserting;
+    QTest::newRow("closed table, Yes")
+        << false << "click Yes" << QStringList{question, closed} << kOpenFailed;
+    QTest::newRow("closed table, No")
+        << false << "click No" << QStringList{question, closed} << kOpenFailed;
+}
+
+void TestCommands::addWithoutCurrentLabel() {
+    QFETCH(bool, tableExists);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, layout);
+    f = std::make_unique<MainWindowFixture>();
+    if (tableExists)
+        f->table.createTable();
+    else
+        f->boxes->answer(QStringLiteral("Return")); // the open failure
+    QVERIFY(f->open());
+    const int openBoxes = f->boxes->texts().size();
+    f->boxes->answer(answer).answer(QStringLiteral("Return"));
+    f->part<QAction>("AddLabel1")->trigger();
+    QTRY_COMPARE(f->boxes->texts().mid(openBoxes), texts);
+    QCOMPARE(f->layout(), layout);
+    if (tableExists) {
+        typeInto("DBEdit1", QStringLiteral("First"));
+        QTest::mouseClick(f->button("BtnSave"), Qt::LeftButton);
+        QCOMPARE(f->table.storedRows(), QList<Row>{blankLabel("First")});
+    }
+}
+
+void TestCommands::addWhileLabelPending_data() {
+    QTest::addColumn<QString>(
+        "pending"); // "added", "edited", "untouched edit", "edited to a taken name"
+    QTest::addColumn<QStringList>("texts"); // after the duplicate question
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("layout");
+    QTest::newRow("added label without a name")
+        << "added" << QStringList{kEmptyName} << QStringList{"Alpha", "Beta"} << kInserting;
+    QTest::newRow("edited label stored by the save rules")
+        << "edited" << QStringList{} << QStringList{"Alpha", "Zeta"} << kInserting;
+    QTest::newRow("edit that reached no field is cancelled")
+        << "untouched edit" << QStringList{} << QStringList{"Alpha", "Beta"} << kInserting;
+    QTest::newRow("edited to a name already stored")
+        << "taken" << QStringList{kExists} << QStringList{"Alpha", "Beta"} << kEditing;
+}
+
+void TestCommands::addWhileLabelPending() {
+    QFETCH(QString, pending);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, stored);
+    QFETCH(QString, layout);
+    open({LabelTableFixture::label("Alpha"), LabelTableFixture::label("Beta")},
+         QStringLiteral("Beta"));
+    if (pending == "added") {
+        add(QStringLiteral("click No"));
+    } else if (pending == "untouched edit") {
+        // Backspace at the start begins the edit but changes nothing.
+        auto* name = f->part<QLineEdit>("DBEdit1");
+        QTest::mouseClick(name, Qt::LeftButton);
+        name->setCursorPosition(0);
+        QTest::keyClick(name, Qt::Key_Backspace);
+        QCOMPARE(f->layout(), kEditing);
+    } else {
+        typeInto("DBEdit1", pending == "edited" ? QStringLiteral("zeta") : QStringLiteral("Alpha"));
+    }
+    const int before = f->boxes->texts().size();
+
+    f->boxes->answer(QStringLiteral("click No")).answer(QStringLiteral("Return"));
+    f->part<QAction>("AddLabel1")->trigger();
+    QTRY_VERIFY(f->boxes->texts().size() >= before + 1);
+    QTest::qWait(50);
+
+    QCOMPARE(f->boxes->texts().mid(before + 1), texts);
+    QCOMPARE(f->table.storedNames(), stored);
+    QCOMPARE(f->layout(), layout);
+}
+
+void TestCommands::saveName_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("lower-case words") << "avery shipping"
+                                      << "Avery shipping";
+    QTest::newRow("mixed case kept after the first") << "mY LaBel"
+                                                     << "MY LaBel";
+    QTest::newRow("one lower-case letter") << "q"
+                                           << "Q";
+    QTest::newRow("already upper-case") << "Sheet"
+                                        << "Sheet";
+    QTest::newRow("digit first") << "5160 mini"
+                                 << "5160 mini";
+    QTest::newRow("blank first") << " spaced"
+                                 << " spaced";
+    QTest::newRow("blanks only") << "   "
+                                 << "   ";
+    QTest::newRow("punctuation first") << "(custom)"
+                                       << "(custom)";
+    QTest::newRow("accented letter first") << QString::fromUtf8("été") << QString::fromUtf8("été");
+    QTest::newRow("forty characters")
+        << QString(45, u'x') << QStringLiteral("X") + QString(39, u'x');
+}
+
+void TestCommands::saveName() {
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    open({LabelTableFixture::label("Alpha")}, QStringLiteral("Alpha"));
+    add(QStringLiteral("click No"));
+    typeInto("DBEdit1", typed);
+    QTest::mouseClick(f->button("BtnSave"), Qt::LeftButton);
+    QCOMPARE(f->boxes->texts().size(), 1);
+    QCOMPARE(f->layout(), kBrowsing);
+    QCOMPARE(current(), stored);
+    QVERIFY(f->table.storedNames().contains(stored));
+}
+
+void TestCommands::saveRefused_data() {
+    QTest::addColumn<QString>("state"); // "insert" or "edit"
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QStringList>("texts");
+    const QStringList error{QStringLiteral("Error")};
+    const QString range = QStringLiteral("Value is not within required range");
+    QTest::newRow("new label without a name") << "insert"
+                                              << ""
+                                              << "" << error << QStringList{kEmptyName};
+    QTest::newRow("cleared name of a stored label") << "edit"
+                                                    << ""
+                                                    << "" << error << QStringList{kEmptyName};
+    QTest::newRow("new label under a stored name") << "insert"
+                                                   << "beta"
+                                                   << "" << error << QStringList{kExists};
+    QTest::newRow("renamed to a stored name") << "edit"
+                                              << "Beta"
+                                              << "" << error << QStringList{kExists};
+    QTest::newRow("height below its range: only the field's report")
+        << "insert"
+        << "Delta"
+        << "0.00" << error << QStringList{range};
+}
+
+void TestCommands::saveRefused() {
+    QFETCH(QString, state);
+    QFETCH(QString, name);
+    QFETCH(QString, height);
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, texts);
+    open({LabelTableFixture::label("Alpha"), LabelTableFixture::label("Beta")},
+         QStringLiteral("Alpha"));
+    if (state == "insert")
+        add(QStringLiteral("click No"));
+    const int before = f->boxes->texts().size();
+    typeInto("DBEdit1", name);
+    if (name.isEmpty())
+        QTest::keyClick(f->part("DBEdit1"), Qt::Key_Delete);
+    if (!height.isEmpty())
+        typeInto("OvcDbNumericField3", height); // soft validation lets the focus go
+    const QString layout = state == "insert" ? kInserting : kEditing;
+    QCOMPARE(f->layout(), layout);
+
+    for (int i = 0; i < captions.size(); ++i)
+        f->boxes->answer(QStringLiteral("Return"));
+    QTest::mouseClick(f->button("BtnSave"), Qt::LeftButton);
+    QTRY_COMPARE(f->boxes->pendingAnswers(), 0);
+    QTest::qWait(50);
+
+    QCOMPARE(f->boxes->captions().mid(before), captions);
+    QCOMPARE(f->boxes->texts().mid(before), texts);
+    QCOMPARE(f->layout(), layout); // the label stays pending with its input
+    QCOMPARE(f->table.storedNames(), (QStringList{"Alpha", "Beta"}));
+    if (!name.isEmpty())
+        QCOMPARE(current(), name.left(1).toUpper() + name.mid(1));
+
+    // Mended, it is stored.
+    typeInto("DBEdit1", QStringLiteral("Omega"));
+    if (!height.isEmpty())
+        typeInto("OvcDbNumericField3", QStringLiteral("1.5"));
+    QTest::mouseClick(f->button("BtnSave"), Qt::LeftButton);
+    QCOMPARE(f->layout(), kBrowsing);
+    QVERIFY(f->table.storedNames().contains(QStringLiteral("Omega")));
+}
+
+void TestCommands::cancel_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("insert, Cancel button") << "insert" << false;
+    QTest::newRow("insert, Esc") << "insert" << true;
+    QTest::newRow("edit, Cancel button") << "edit" << false;
+    QTest::newRow("edit, Esc") << "edit" << true;
+}
+
+void TestCommands::cancel() {
+    QFETCH(QString, state);
+    QFETCH(bool, byEscape);
+    open({LabelTableFixture::label("Alpha", 1.5), LabelTableFixture::label("Beta")},
+         QStringLiteral("Beta"));
+    if (state == "insert")
+        add(QStringLiteral("click No"));
+    typeInto("DBEdit1", QStringLiteral("Changed"));
+    typeInto("OvcDbNumericField1", QStringLiteral("7"));
+    if (byEscape)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    else
+        QTest::mouseClick(f->button("BtnCancel"), Qt::LeftButton);
+    QCOMPARE(f->layout(), kBrowsing);
+    QCOMPARE(listRows(), 2);
+    QCOMPARE(current(), QStringLiteral("Beta"));
+    QCOMPARE(f->part<QLineEdit>("OvcDbNumericField1")->text(), QStringLiteral("1.00"));
+    QCOMPARE(f->table.storedNames(), (QStringList{"Alpha", "Beta"}));
+    QCOMPARE(f->boxes->captions().size(), state == "insert" ? 1 : 0);
+}
+
+void TestCommands::deleteLabel_data() {
+    QTest::addColumn<QString>("state"); // "browse", "edit", "insert", "closed"
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("error"); // shown after the question; empty: none
+    const QStringList three{"Alpha", "Beta", "Gamma"};
+    QTest::newRow("middle: the next becomes current")
+        << "browse" << three << "Beta"
+        << "click Yes" << QStringList{"Alpha", "Gamma"} << "Gamma"
+        << "";
+    QTest::newRow("last: the one before becomes current")
+        << "browse" << three << "Gamma"
+        << "Return" << QStringList{"Alpha", "Beta"} << "Beta"
+        << "";
+    QTest::newRow("only label: empty list") << "browse" << QStringList{"Alpha"} << "Alpha"
+                                            << "click Yes" << QStringList{} << ""
+                                            << "";
+    QTest::newRow("empty table") << "browse" << QStringList{} << ""
+                                 << "click Yes" << QStringList{} << ""
+                                 << "Cannot perform this operation on an empty dataset.";
+    QTest::newRow("No") << "browse" << three << "Beta"
+                        << "click No" << three << "Beta"
+                        << "";
+    QTest::newRow("Esc") << "browse" << three << "Beta"
+                         << "Esc" << three << "Beta"
+                         << "";
+    QTest::newRow("close box") << "browse" << three << "Beta"
+                               << "close" << three << "Beta"
+                               << "";
+    QTest::newRow("menu while editing: the label and its changes go")
+        << "edit" << three << "Beta"
+        << "click Yes" << QStringList{"Alpha", "Gamma"} << "Gamma"
+        << "";
+    QTest::newRow("menu while adding: only the new label goes") << "insert" << three << "Beta"
+                                                                << "click Yes" << three << "Beta"
+                                                                << "";
+    QTest::newRow("menu while adding to an empty table") << "insert" << QStringList{} << ""
+                                                         << "click Yes" << QStringList{} << ""
+                                                         << "";
+    QTest::newRow("closed table") << "closed" << QStringList{} << ""
+                                  << "click Yes" << QStringList{} << ""
+                                  << "Cannot perform this operation on a closed dataset.";
+}
+
+void TestCommands::deleteLabel() {
+    QFETCH(QString, state);
+    QFETCH(QStringList, labels);
+    QFETCH(QString, selected);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, stored);
+    QFETCH(QString, current);
+    QFETCH(QString, error);
+    f = std::make_unique<MainWindowFixture>();
+    if (state == "closed") {
+        f->boxes->answer(QStringLiteral("Return"));
+    } else {
+        QList<Row> rows;
+        for (const QString& name : labels)
+            rows.append(LabelTableFixture::label(name));
+        f->table.createTable(rows);
+    }
+    QVERIFY(f->open());
+    if (!selected.isEmpty())
+        select(selected);
+    if (state == "insert")
+        add(QStringLiteral("click No"));
+    if (state == "edit")
+        typeInto("OvcDbNumericField2", QStringLiteral("9"));
+    const int before = f->boxes->texts().size();
+
+    f->boxes->answer(answer);
+    if (!error.isEmpty())
+        f->boxes->answer(QStringLiteral("Return"));
+    if (state == "browse")
+        QTest::mouseClick(f->button("BtnDelete"), Qt::LeftButton);
+    else
+        f->part<QAction>("DeleteLabel1")->trigger();
+    QTRY_COMPARE(f->boxes->pendingAnswers(), 0);
+    QTest::qWait(50);
+
+    QStringList texts{kDeleteQuestion};
+    if (!error.isEmpty())
+        texts.append(error);
+    QCOMPARE(f->boxes->texts().mid(before), texts);
+    QCOMPARE(f->boxes->captions().value(before), QStringLiteral("Confirm"));
+    if (state != "closed") {
+        QCOMPARE(f->table.storedNames(), stored);
+        QCOMPARE(this->current(), current);
+        QCOMPARE(listRows(), stored.size());
+        QCOMPARE(f->layout(), kBrowsing);
+    } else {
+        QCOMPARE(f->layout(), kOpenFailed);
+    }
+}
+
+void TestCommands::anotherProgramChangesTheLabel_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("otherProgram");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("deleting a label already removed")
+        << "delete"
+        << "DELETE FROM LABELDEF WHERE \"Label Name\" = 'Beta'" << QStringList{"Alpha"} << false;
+    QTest::newRow("saving a label changed meanwhile")
+        << "save"
+        << "UPDATE LABELDEF SET \"Height\" = 5.5 WHERE \"Label Name\" = 'Beta'"
+        << QStringList{"Alpha", "Beta"} << true;
+    QTest::newRow("saving a label removed meanwhile")
+        << "save"
+        << "DELETE FROM LABELDEF WHERE \"Label Name\" = 'Beta'" << QStringList{"Alpha"} << true;
+}
+
+void TestCommands::anotherProgramChangesTheLabel() {
+    QFETCH(QString, command);
+    QFETCH(QString, otherProgram);
+    QFETCH(QStringList, stored);
+    QFETCH(bool, refused);
+    open({LabelTableFixture::label("Alpha"), LabelTableFixture::label("Beta", 2.0)},
+         QStringLiteral("Beta"));
+    if (command == "save")
+        typeInto("OvcDbNumericField1", QStringLiteral("3"));
+    f->table.exec(otherProgram);
+
+    if (command == "delete") {
+        f->boxes->answer(QStringLiteral("click Yes"));
+        QTest::mouseClick(f->button("BtnDelete"), Qt::LeftButton);
+    } else {
+        f->boxes->answer(QStringLiteral("Return"));
+        QTest::mouseClick(f->button("BtnSave"), Qt::LeftButton);
+    }
+    QTRY_COMPARE(f->boxes->pendingAnswers(), 0);
+    QTest::qWait(50);
+
+    QCOMPARE(f->table.storedNames(), stored);
+    if (refused) {
+        QCOMPARE(f->boxes->captions(), QStringList{QStringLiteral("Error")});
+        QVERIFY(!f->boxes->texts().value(0).isEmpty());
+        QVERIFY(f->boxes->texts().value(0) != kExists);
+        QCOMPARE(f->layout(), kEditing);
+        if (stored.contains(QStringLiteral("Beta"))) // nothing overwritten
+            QCOMPARE(f->table.storedRows().value(1).value(3).toDouble(), 5.5);
+    } else {
+        QCOMPARE(f->boxes->captions(), QStringList{QStringLiteral("Confirm")});
+        QCOMPARE(f->layout(), kBrowsing);
+        QCOMPARE(current(), QStringLiteral("Alpha"));
+    }
+}
+
+void TestCommands::helpAndAboutLeaveLabelPending_data() {
+    QTest::addColumn<QString>("item");
+    QTest::newRow("help") << "Contents1";
+    QTest::newRow("about") << "About1";
+}
+
+void TestCommands::helpAndAboutLeaveLabelPending() {
+    QFETCH(QString, item);
+    open({LabelTableFixture::label("Alpha")}, QStringLiteral("Alpha"));
+    typeInto("DBEdit1", QStringLiteral("Renamed"));
+    f->boxes->answer(QStringLiteral("close"));
+    f->part<QAction>(item.toLatin1().constData())->trigger();
+    QTRY_COMPARE(f->boxes->pendingAnswers(), 0);
+    QCOMPARE(f->layout(), kEditing);
+    QCOMPARE(current(), QStringLiteral("Renamed"));
+    QTest::mouseClick(f->button("BtnSave"), Qt::LeftButton);
+    QCOMPARE(f->table.storedNames(), QStringList{QStringLiteral("Renamed")});
+}
+
+QTEST_MAIN(TestCommands)
+#include "TestCommands.moc"

@@ -1,0 +1,278 @@
+#include "MainWindowFixture.h"
+
+#include "Resources.h"
+#include "controls/TDBGrid.h"
+#include "runtime/Application.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void startUp_data();
+    void startUp();
+    void inputBeginsEditing_data();
+    void inputBeginsEditing();
+    void escapeCancels_data();
+    void escapeCancels();
+    void altKeysClickEnabledButtons_data();
+    void altKeysClickEnabledButtons();
+    void exitPathsCloseWithoutSaving_data();
+    void exitPathsCloseWithoutSaving();
+    void lengthSpunToHundredIsStoredAsShown();
+
+private:
+    std::unique_ptr<MainWindowFixture> f;
+    std::unique_ptr<TApplication> application;
+};
+
+void TestMainWindow::initTestCase() {
+    InitResources();
+    application = std::make_unique<TApplication>();
+    application->setTitle(QStringLiteral("Quorvel"));
+}
+
+void TestMainWindow::cleanup() {
+    f.reset();
+}
+
+void TestMainWindow::startUp_data() {
+    QTest::addColumn<QString>("table"); // "labels", "empty", "no alias", "no file"
+    QTest::addColumn<QString>("box");   // part of the error box's text; empty: no box
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<int>("rows");
+
+    QTest::newRow("several labels") << "labels"
+                                    << "" << kBrowsing << 3;
+    QTest::newRow("empty table") << "empty"
+                                 << "" << kBrowsing << 0;
+    QTest::newRow("alias undefined") << "no alias"
+                                     << "HLVDB" << kOpenFailed << 0;
+    QTest::newRow("file missing") << "no file"
+                                  << "LABELDEF.DB" << kOpenFailed << 0;
+}
+
+void TestMainWindow::startUp() {
+    QFETCH(QString, table);
+    QFETCH(QString, box);
+    QFETCH(QString, layout);
+    QFETCH(int, rows);
+    f = std::make_unique<MainWindowFixture>();
+    if (table == "labels")
+        f->table.createTable({LabelTableFixture::label("Beta"), LabelTableFixture::label("Alpha"),
+                              LabelTableFixture::label("Gamma")});
+    else if (table == "empty")
+        f->table.createTable();
+    else if (table == "no alias")
+        f->table.dropAlias();
+    if (!box.isEmpty())
+        f->boxes->answer(QStringLiteral("Return"));
+
+    QVERIFY(f->open());
+
+    if (box.isEmpty()) {
+        QCOMPARE(f->boxes->captions(), QStringList());
+    } else {
+        QCOMPARE(f->boxes->captions(), QStringList{QStringLiteral("Quorvel")});
+        QVERIFY2(f->boxes->texts().value(0).contains(box), qPrintable(f->boxes->texts().value(0)));
+    }
+    QCOMPARE(f->window->windowTitle(), QStringLiteral("Quorvel"));
+    QCOMPARE(f->part<QLabel>("Label10")->text(), QStringLiteral("Quorvel"));
+    QCOMPARE(f->layout(), layout);
+    QCOMPARE(f->button("BitBtn1")->isEnabled(), true);
+    auto* grid = f->part<TDBGrid>("DBGridLbl");
+    QCOMPARE(grid->model()->rowCount(), rows);
+    if (rows > 0)
+        QCOMPARE(f->part<QLineEdit>("DBEdit1")->text(), QStringLiteral("Alpha"));
+    QTRY_COMPARE(f->focusName(), QStringLiteral("DBGridLbl"));
+    // Resizing by the frame moves nothing.
+    const QRect save = f->button("BtnSave")->geometry();
+    f->window->resize(f->window->size() + QSize(120, 80));
+    QCOMPARE(f->button("BtnSave")->geometry(), save);
+}
+
+void TestMainWindow::inputBeginsEditing_data() {
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("input"); // keys typed, or "click" for a mouse click
+    QTest::addColumn<QString>("layout");
+
+    QTest::newRow("name typed") << false << "DBEdit1"
+                                << "x" << kEditing;
+    QTest::newRow("refused letter in a length") << false << "OvcDbNumericField1"
+                                                << "q" << kEditing;
+    QTest::newRow("refused point in a count") << false << "OvcDbNumericField7"
+                                              << "." << kEditing;
+    QTest::newRow("selected printer type clicked") << false << "Laser"
+                                                   << "click" << kEditing;
+    QTest::newRow("first key into an empty table") << true << "DBEdit1"
+                                                   << "N" << kTypedInsert;
+    QTest::newRow("arrow key changes nothing") << false << "OvcDbNumericField1"
+                                               << "" << kBrowsing;
+}
+
+void TestMainWindow::inputBeginsEditing() {
+    QFETCH(bool, empty);
+    QFETCH(QString, control);
+    QFETCH(QString, input);
+    QFETCH(QString, layout);
+    f = std::make_unique<MainWindowFixture>();
+    f->table.createTable(empty ? QList<LabelTableFixture::Row>{}
+                               : QList<LabelTableFixture::Row>{LabelTableFixture::label(
+                                     QStringLiteral("Alpha"), 1.5, 3, false)});
+    QVERIFY(f->open());
+
+    if (input == "click") {
+        QRadioButton* laser = nullptr;
+        for (QRadioButton* item : f->part("DBRadioGroup1")->findChildren<QRadioButton*>()) {
+            if (item->text().startsWith(control))
+                laser = item;
+        }
+        QVERIFY(laser && laser->isChecked());
+        QTest::mouseClick(laser, Qt::LeftButton);
+        QVERIFY(laser->isChecked());
+    } else {
+        QWidget* target = f->part(control.toLatin1().constData());
+        QTest::mouseClick(target, Qt::LeftButton);
+        QTRY_COMPARE(f->focusName(), control);
+        if (input.isEmpty())
+            QTest::keyClick(target, Qt::Key_Down);
+        else
+            QTest::keyClicks(target, input);
+    }
+    QCOMPARE(f->layout(), layout);
+}
+
+void TestMainWindow::escapeCancels_data() {
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("layout");
+    QTest::newRow("Esc") << int(Qt::NoModifier) << kBrowsing;
+    QTest::newRow("Shift+Esc") << int(Qt::ShiftModifier) << kEditing;
+    QTest::newRow("Ctrl+Esc") << int(Qt::ControlModifier) << kEditing;
+}
+
+void TestMainWindow::escapeCancels() {
+    QFETCH(int, modifiers);
+    QFETCH(QString, layout);
+    f = std::make_unique<MainWindowFixture>();
+    f->table.createTable({LabelTableFixture::label(QStringLiteral("Alpha"))});
+    QVERIFY(f->open());
+    auto* name = f->part<QLineEdit>("DBEdit1");
+    QTest::mouseClick(name, Qt::LeftButton);
+    QTest::keyClicks(name, QStringLiteral("zz"));
+    // Esc from another control of the window.
+    QWidget* height = f->part("OvcDbNumericField3");
+    QTest::mouseClick(height, Qt::LeftButton);
+    QTRY_COMPARE(f->focusName(), QStringLiteral("OvcDbNumericField3"));
+    QTest::keyClick(height, Qt::Key_Escape, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(f->layout(), layout);
+    if (layout == kBrowsing)
+        QCOMPARE(name->text(), QStringLiteral("Alpha"));
+    QCOMPARE(f->table.storedNames(), QStringList{QStringLiteral("Alpha")});
+}
+
+void TestMainWindow::altKeysClickEnabledButtons_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("editing");
+    QTest::addColumn<QString>("caption"); // of the window the key opens; empty: none
+    QTest::addColumn<QString>("layout");  // after that window is closed by its close box
+
+    QTest::newRow("Alt+H opens help through the button")
+        << int(Qt::Key_H) << false << "Quorvel" << kBrowsing;
+    QTest::newRow("Alt+H while editing") << int(Qt::Key_H) << true << "Quorvel" << kEditing;
+    QTest::newRow("Alt+A asks the add question")
+        << int(Qt::Key_A) << false << "Information" << kInserting;
+    QTest::newRow("Alt+D asks the delete question")
+        << int(Qt::Key_D) << false << "Confirm" << kBrowsing;
+    QTest::newRow("Alt+D while editing: button disabled")
+        << int(Qt::Key_D) << true << "" << kEditing;
+}
+
+void TestMainWindow::altKeysClickEnabledButtons() {
+    QFETCH(int, key);
+    QFETCH(bool, editing);
+    QFETCH(QString, caption);
+    QFETCH(QString, layout);
+    f = std::make_unique<MainWindowFixture>();
+    f->table.createTable({LabelTableFixture::label(QStringLiteral("Alpha"))});
+    QVERIFY(f->open());
+    if (editing) {
+        QTest::mouseClick(f->part("DBEdit1"), Qt::LeftButton);
+        QTest::keyClicks(f->part("DBEdit1"), QStringLiteral("x"));
+    }
+    QSignalSpy helpClicks(f->button("BitBtn1"), &QAbstractButton::clicked);
+    QSignalSpy helpMenu(f->part<QAction>("Contents1"), &QAction::triggered);
+    f->boxes->answer(QStringLiteral("close"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+
+    if (caption.isEmpty()) {
+        QTest::qWait(300);
+        QCOMPARE(f->boxes->captions(), QStringList());
+    } else {
+        QTRY_COMPARE(f->boxes->captions(), QStringList{caption});
+    }
+    QCOMPARE(helpMenu.count(), 0);
+    if (key == Qt::Key_H)
+        QCOMPARE(helpClicks.count(), 1);
+    QCOMPARE(f->layout(), layout);
+}
+
+void TestMainWindow::exitPathsCloseWithoutSaving_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("editing");
+    QTest::newRow("Exit button") << "BtnExit" << false;
+    QTest::newRow("File, Exit") << "Exit1" << false;
+    QTest::newRow("close box") << "close" << false;
+    QTest::newRow("File, Exit while editing") << "Exit1" << true;
+    QTest::newRow("close box while editing") << "close" << true;
+}
+
+void TestMainWindow::exitPathsCloseWithoutSaving() {
+    QFETCH(QString, path);
+    QFETCH(bool, editing);
+    f = std::make_unique<MainWindowFixture>();
+    f->table.createTable({LabelTableFixture::label(QStringLiteral("Alpha"))});
+    QVERIFY(f->open());
+    if (editing) {
+        auto* name = f->part<QLineEdit>("DBEdit1");
+        QTest::mouseClick(name, Qt::LeftButton);
+        QTest::keyClicks(name, QStringLiteral("Changed"));
+        QTest::mouseClick(f->part("OvcDbNumericField1"), Qt::LeftButton);
+    }
+    if (path == "BtnExit")
+        QTest::mouseClick(f->button("BtnExit"), Qt::LeftButton);
+    else if (path == "Exit1")
+        f->part<QAction>("Exit1")->trigger();
+    else
+        f->window->close();
+
+    QTRY_VERIFY(!f->window->isVisible());
+    QCOMPARE(f->boxes->captions(), QStringList());
+    f->window.reset();
+    QCOMPARE(f->table.storedNames(), QStringList{QStringLiteral("Alpha")});
+}
+
+void TestMainWindow::lengthSpunToHundredIsStoredAsShown() {
+    f = std::make_unique<MainWindowFixture>();
+    f->table.createTable({LabelTableFixture::label(QStringLiteral("Alpha"), 99.99)});
+    QVERIFY(f->open());
+    QWidget* spinner = f->part("OvcSpinner6"); // width
+    QTest::mouseClick(spinner, Qt::LeftButton, {}, QPoint(spinner->width() / 2, 2));
+    auto* width = f->part<QLineEdit>("OvcDbNumericField4");
+    QTRY_COMPARE(width->text(), QStringLiteral("100.00"));
+    QTest::mouseClick(f->button("BtnSave"), Qt::LeftButton);
+    QCOMPARE(f->layout(), kBrowsing);
+    QCOMPARE(f->table.storedRows().value(0).value(4).toDouble(), 100.0);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "TestMainWindow.moc"

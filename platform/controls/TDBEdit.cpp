@@ -13,8 +13,9 @@ bool CouldChangeText(const QKeyEvent& event) {
         return true;
     if (event.matches(QKeySequence::Paste) || event.matches(QKeySequence::Cut))
         return true;
-    const QString text = event.text();
-    return !text.isEmpty() && text.front().isPrint();
+    const bool command =
+        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return !command && !event.text().isEmpty() && event.text().front().isPrint();
 }
 
 } // namespace

@@ -20,6 +20,13 @@ int DisplayWidth(const TField& field) {
                                                                         : numberWidth;
 }
 
+// The width of an average character: the lowercase alphabet's, which is what a column of text
+// mostly holds (a font's own figure also weighs in capitals and symbols).
+int AverageCharWidth(const QFontMetrics& metrics) {
+    const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    return qRound(metrics.horizontalAdvance(alphabet) / double(alphabet.size()));
+}
+
 } // namespace
 
 TDBGrid::TDBGrid(QWidget* parent)
@@ -38,6 +45,7 @@ TDBGrid::TDBGrid(QWidget* parent)
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     sizeRows();
     connect(model_, &TDBGridModel::ColumnsChanged, this, Guarded([this] { sizeColumns(); }));
     connect(model_, &TDBGridModel::RowsChanged, this, Guarded([this] { showCurrentRow(); }));
@@ -162,12 +170,12 @@ void TDBGrid::sizeRows() {
 }
 
 void TDBGrid::sizeColumns() {
-    constexpr int cellPadding = 4;
+    constexpr int cellPadding = 8;
     constexpr int titlePadding = 8;
     const QFontMetrics titleMetrics(TitleFont());
     for (int column = 0; column < model_->columnCount(); ++column) {
         const TField& field = *model_->ColumnField(column);
-        const int cells = DisplayWidth(field) * fontMetrics().averageCharWidth() + cellPadding;
+        const int cells = DisplayWidth(field) * AverageCharWidth(fontMetrics()) + cellPadding;
         const int title = titleMetrics.horizontalAdvance(field.FieldName()) + titlePadding;
         horizontalHeader()->resizeSection(column, qMax(cells, title));
     }

@@ -31,20 +31,22 @@ QSize TDBGridIndicator::sizeHint() const {
     return {indicatorWidth, 0};
 }
 
-void TDBGridIndicator::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
-    QHeaderView::paintSection(painter, rect, logicalIndex);
-    if (logicalIndex != currentRow_)
-        return;
-    const QPoint centre = rect.center();
-    const int half = qMin(4, rect.height() / 2 - 1);
-    const QPolygon arrow({centre + QPoint(-half / 2, -half), centre + QPoint(-half / 2, half),
-                          centre + QPoint(half / 2 + 1, 0)});
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(palette().color(QPalette::WindowText));
-    painter->drawPolygon(arrow);
-    painter->restore();
+void TDBGridIndicator::paintEvent(QPaintEvent* event) {
+    Guard([&] {
+        QHeaderView::paintEvent(event);
+        if (currentRow_ < 0 || currentRow_ >= count())
+            return;
+        const QRect section(0, sectionViewportPosition(currentRow_), viewport()->width(),
+                            sectionSize(currentRow_));
+        const QPoint centre = section.center();
+        const int half = qMin(4, section.height() / 2 - 1);
+        const QPolygon arrow({centre + QPoint(-half / 2, -half), centre + QPoint(-half / 2, half),
+                              centre + QPoint(half / 2 + 1, 0)});
+        QPainter painter(viewport());
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(palette().color(QPalette::WindowText));
+        painter.drawPolygon(arrow);
+    });
 }
 
 void TDBGridIndicator::mousePressEvent(QMouseEvent* event) {

@@ -145,15 +145,15 @@ private slots:
         const QKeyCombination esc(Qt::Key_Escape);
         QTest::newRow("esc clicks cancel") << bkCancel << true << false << esc << 1;
         QTest::newRow("esc skips disabled cancel") << bkCancel << false << false << esc << 0;
-        QTest::newRow("shift+esc") << bkCancel << true << false
-                                   << QKeyCombination(Qt::ShiftModifier, Qt::Key_Escape) << 0;
+        QTest::newRow("shift+esc")
+            << bkCancel << true << false << QKeyCombination(Qt::ShiftModifier, Qt::Key_Escape) << 0;
         QTest::newRow("ctrl+esc") << bkCancel << true << false
                                   << QKeyCombination(Qt::ControlModifier, Qt::Key_Escape) << 0;
         QTest::newRow("esc ignores other kinds") << bkHelp << true << false << esc << 0;
         QTest::newRow("enter clicks focused button")
             << bkCustom << true << true << QKeyCombination(Qt::Key_Return) << 1;
-        QTest::newRow("enter elsewhere") << bkCustom << true << false
-                                         << QKeyCombination(Qt::Key_Return) << 0;
+        QTest::newRow("enter elsewhere")
+            << bkCustom << true << false << QKeyCombination(Qt::Key_Return) << 0;
     }
 
     // In an ordinary window, where no dialog routes Enter or Esc.

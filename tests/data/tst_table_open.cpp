@@ -138,7 +138,9 @@ void TestTableOpen::failure() {
     if (setup == "no config") {
         QFile::remove(f.ConfigPath());
     } else if (setup == "other alias") {
-        Replace(f.ConfigPath(), "[OTHER]\npath=" + f.Directory().toUtf8() + "\n");
+        // Another size than the file it replaces: QSettings keeps a parsed file while its size
+        // and time stamp stay the same, and a rewrite within one tick keeps the stamp.
+        Replace(f.ConfigPath(), "[OTHER ALIAS]\npath=" + f.Directory().toUtf8() + "\n");
     } else if (setup == "no table") {
         QFile::remove(table);
     } else if (setup == "text") {

@@ -98,8 +98,7 @@ TOvcNumericField::TOvcNumericField(QWidget* parent)
     , picture_(pictureMask_, true) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setValidator(new InputValidator(*this));
-    connect(this, &QLineEdit::textChanged, this,
-            [this](const QString& text) { acceptedText_ = text; });
+    connect(this, &QLineEdit::textChanged, this, Guarded([this] { acceptedText_ = text(); }));
     connect(this, &QLineEdit::textEdited, this, Guarded([this] { EditedByUser(); }));
     ShowValue(0);
 }

@@ -113,9 +113,11 @@ void TOvcSpinner::mouseReleaseEvent(QMouseEvent* event) {
 
 void TOvcSpinner::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    // A box that takes the mouse away would keep the release from reaching the spinner.
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        Release();
+    Guard([&] {
+        // A box that takes the mouse away would keep the release from reaching the spinner.
+        if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+            Release();
+    });
 }
 
 void TOvcSpinner::Press(Half half) {

@@ -2,7 +2,6 @@
 
 #include "runtime/Exceptions.h"
 
-#include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
 
@@ -29,12 +28,6 @@ void TOvcDbNumericField::setFieldType(TFieldType type) {
 }
 
 bool TOvcDbNumericField::BeginUserChange() {
-    if (link_.Editing())
-        return true;
-    if (!link_.CanModify())
-        return false;
-    // Beginning the edit shows the record again, which is the text being changed.
-    const QScopedValueRollback<bool> beginning(beginning_, true);
     return link_.Edit();
 }
 
@@ -50,7 +43,8 @@ void TOvcDbNumericField::CheckPassed(double value) {
 }
 
 void TOvcDbNumericField::DisplayField() {
-    if (beginning_)
+    // A change the line edit is taking starts from the text shown.
+    if (ChangingText())
         return;
     const TField* field = Field();
     if (!link_.Active() || !field) {

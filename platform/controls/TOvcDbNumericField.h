@@ -49,5 +49,4 @@ private:
 
     Link link_;
     TFieldType fieldType_ = TFieldType::ftFloat;
-    bool beginning_ = false;
 };

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QValidator>
 #include <algorithm>
@@ -78,6 +79,7 @@ public:
             entry.decimalDigits > std::max(picture.Decimals(), before.decimalDigits))
             return Invalid;
         bool begun = false;
+        const QScopedValueRollback<bool> changing(field_.changingText_, true);
         Guard([&] { begun = field_.BeginUserChange(); });
         return begun ? Acceptable : Invalid;
     }
@@ -225,6 +227,9 @@ void TOvcNumericField::Step(double delta, bool wrap) {
 }
 
 void TOvcNumericField::ToggleSign() {
+    // Like any typed character, the sign replaces a selection.
+    if (hasSelectedText())
+        del();
     const int position = cursorPosition();
     if (text().startsWith(u'-')) {
         setSelection(0, 1);

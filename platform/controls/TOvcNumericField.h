@@ -68,8 +68,9 @@ protected:
     // Runs when the focus has left with a value that passes.
     virtual void CheckPassed(double value);
 
-    const TOvcNumericPicture& Picture() const { return picture_; }
     bool IsInteger() const;
+    // True while the line edit is taking a change of its text; the text must not be set then.
+    bool ChangingText() const { return changingText_; }
     // The number the text holds when it passes its check.
     std::optional<double> CheckedValue() const;
     // Shows a text of the program's.
@@ -100,5 +101,6 @@ private:
     TOvcNumericPicture picture_;
     QString acceptedText_;
     bool programSetting_ = false;
+    bool changingText_ = false;
     bool errorState_ = false;
 };

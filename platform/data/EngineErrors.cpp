@@ -1,5 +1,7 @@
 #include "EngineErrors.h"
 
+#include <QFileInfo>
+
 namespace {
 
 using Kind = EDBEngineError::Kind;
@@ -38,9 +40,9 @@ EDBEngineError AliasNotDefined(const QString& alias, const QString& configFile, 
 EDBEngineError TableMissing(const QString& filePath, const QString& alias,
                             const QString& configFile) {
     return {Kind::TableMissing,
-            QStringLiteral("The table file %1 does not exist (database alias \"%2\" of the "
-                           "configuration file %3)")
-                .arg(filePath, alias, configFile)};
+            QStringLiteral("The table file %1 does not exist; the database alias \"%2\" of the "
+                           "configuration file %3 leads to the folder %4")
+                .arg(filePath, alias, configFile, QFileInfo(filePath).absolutePath())};
 }
 
 EDBEngineError NotATable(const QString& filePath, const QString& reason) {

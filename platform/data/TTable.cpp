@@ -169,7 +169,8 @@ void TTable::Edit() {
     CheckActive();
     if (Editing())
         return;
-    SyncWithOthers(true);
+    // The record shown stays current: the input that began the edit was meant for it.
+    SyncWithOthers(false);
     if (count_ == 0) {
         Insert();
         return;
@@ -179,7 +180,6 @@ void TTable::Edit() {
     const QVariant key = KeyOf(current_);
     auto stored = store_->FetchByKey(key);
     if (!stored) {
-        SyncWithOthers(true);
         ReadCurrent(std::min(store_->PositionOf(key), count_ - 1));
         NotifyDataSetChanged();
         throw EngineErrors::RecordDeleted(store_->FilePath(), store_->KeyName(), key);
@@ -269,11 +269,23 @@ void TTable::Delete() {
     blocks_.Clear();
     if (store_->ChangedByOthers()) {
         count_ = store_->Count();
-        position_ = store_->PositionOf(key);
-    } else if (removed) {
-        --count_;
+        ReadCurrent(count_ > 0 ? std::min(store_->PositionOf(key), count_ - 1) : -1);
+    } else {
+        count_ -= removed ? 1 : 0;
+        // The record now at the deleted one's place follows it in key order; at the end,
+        // the one before it.
+        auto next = store_->FetchNext(key);
+        if (next) {
+            current_ = std::move(*next);
+        } else if (auto prior = store_->FetchPrior(key)) {
+            current_ = std::move(*prior);
+            position_ = count_ - 1;
+        } else {
+            current_.clear();
+            position_ = -1;
+        }
+        buffer_ = current_;
     }
-    ReadCurrent(count_ > 0 ? std::min(position_, count_ - 1) : -1);
     modified_ = false;
     SetState(TDataSetState::dsBrowse);
     NotifyDataSetChanged();

@@ -184,10 +184,12 @@ std::vector<Record> TableStore::Fetch(int offset, int limit) {
     return ReadRecords(query);
 }
 
-std::optional<Record> TableStore::FetchByKey(const QVariant& key) {
-    QSqlQuery query =
-        Prepared(QStringLiteral("SELECT %1 FROM %2 WHERE %3 IS ?").arg(columnList_, table_, key_));
-    query.addBindValue(key);
+std::optional<Record> TableStore::FetchOne(const QString& where, const QString& order,
+                                           const QVariant& key) {
+    QSqlQuery query = Prepared(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT 1")
+                                   .arg(columnList_, table_, where, order));
+    if (!key.isNull())
+        query.addBindValue(key);
     Exec(query, key);
     auto records = ReadRecords(query);
     if (records.empty())
@@ -195,9 +197,45 @@ std::optional<Record> TableStore::FetchByKey(const QVariant& key) {
     return std::move(records.front());
 }
 
+std::optional<Record> TableStore::FetchByKey(const QVariant& key) {
+    return FetchOne(key.isNull() ? key_ + QStringLiteral(" IS NULL")
+                                 : key_ + QStringLiteral(" = ?"),
+                    key_, key);
+}
+
+std::optional<Record> TableStore::FetchNext(const QVariant& key) {
+    // Every text sorts after a null key.
+    return FetchOne(key.isNull() ? key_ + QStringLiteral(" IS NOT NULL")
+                                 : key_ + QStringLiteral(" > ?"),
+                    key_, key);
+}
+
+std::optional<Record> TableStore::FetchPrior(const QVariant& key) {
+    if (key.isNull())
+        return std::nullopt;
+    // Two look-ups: with an OR SQLite would sort every earlier record to find the last.
+    auto prior = FetchOne(key_ + QStringLiteral(" < ?"), key_ + QStringLiteral(" DESC"), key);
+    return prior ? prior : FetchByKey(QVariant());
+}
+
 int TableStore::PositionOf(const QVariant& key) {
     if (key.isNull())
         return 0;
+    const qint64 version = DataVersion();
+    if (version != anchorsVersion_) {
+        anchors_.Drop();
+        anchorsVersion_ = version;
+    }
+    if (!anchors_.Built())
+        BuildAnchors();
+    // Counting index entries is what costs: count from the nearest sampled key before this one.
+    if (const KeyAnchors::Anchor* anchor = anchors_.Below(key)) {
+        QSqlQuery query = Prepared(
+            QStringLiteral("SELECT count(*) FROM %1 WHERE %2 >= ? AND %2 < ?").arg(table_, key_));
+        query.addBindValue(anchor->key);
+        query.addBindValue(key);
+        return anchor->before + ReadInt(query, key);
+    }
     QSqlQuery query = Prepared(QStringLiteral("SELECT (SELECT count(*) FROM %1 WHERE %2 < ?) + "
                                               "(SELECT count(*) FROM %1 WHERE %2 IS NULL)")
                                    .arg(table_, key_));
@@ -205,9 +243,37 @@ int TableStore::PositionOf(const QVariant& key) {
     return ReadInt(query, key);
 }
 
-bool TableStore::ChangedByOthers() {
+void TableStore::BuildAnchors() {
+    // Worth it only where counting from the start costs more than a few sampled look-ups.
+    constexpr int Samples = 8;
+    constexpr int SmallTable = 8192;
+    std::vector<KeyAnchors::Anchor> anchors;
+    const int count = Count();
+    if (count > SmallTable) {
+        QSqlQuery query = Prepared(
+            QStringLiteral("SELECT %1 FROM %2 ORDER BY %1 LIMIT 1 OFFSET ?").arg(key_, table_));
+        for (int i = 1; i < Samples; ++i) {
+            const int position = static_cast<int>(qint64{count} * i / Samples);
+            query.addBindValue(position);
+            Exec(query, QVariant());
+            if (query.next())
+                anchors.push_back({query.value(0), position});
+            query.finish();
+        }
+    }
+    anchors_.Set(std::move(anchors));
+}
+
+qint64 TableStore::DataVersion() {
     QSqlQuery query = Prepared(QStringLiteral("PRAGMA data_version"));
-    const qint64 version = ReadInt(query, QVariant());
+    Exec(query, QVariant());
+    const qint64 version = query.next() ? query.value(0).toLongLong() : 0;
+    query.finish();
+    return version;
+}
+
+bool TableStore::ChangedByOthers() {
+    const qint64 version = DataVersion();
     const bool changed = version != dataVersion_;
     dataVersion_ = version;
     return changed;
@@ -223,6 +289,7 @@ void TableStore::Insert(const Record& record) {
         query.addBindValue(value);
     Exec(query, record[keyColumn_]);
     query.finish();
+    anchors_.Shift(record[keyColumn_], 1);
 }
 
 void TableStore::Update(const Record& stored, const Record& changed) {
@@ -244,8 +311,11 @@ void TableStore::Update(const Record& stored, const Record& changed) {
     Exec(query, changed[keyColumn_]);
     const int written = query.numRowsAffected();
     query.finish();
-    if (written > 0)
+    if (written > 0) {
+        anchors_.Shift(stored[keyColumn_], -1);
+        anchors_.Shift(changed[keyColumn_], 1);
         return;
+    }
     if (FetchByKey(stored[keyColumn_]))
         throw EngineErrors::RecordChanged(filePath_, KeyName(), stored[keyColumn_]);
     throw EngineErrors::RecordDeleted(filePath_, KeyName(), stored[keyColumn_]);
@@ -257,5 +327,7 @@ bool TableStore::Remove(const QVariant& key) {
     Exec(query, key);
     const bool removed = query.numRowsAffected() > 0;
     query.finish();
+    if (removed)
+        anchors_.Shift(key, -1);
     return removed;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KeyAnchors.h"
 #include "Record.h"
 #include "TField.h"
 
@@ -36,6 +37,9 @@ public:
     // Records in key order from position offset.
     std::vector<Record> Fetch(int offset, int limit);
     std::optional<Record> FetchByKey(const QVariant& key);
+    // The first record whose key sorts after key, or the last one before it.
+    std::optional<Record> FetchNext(const QVariant& key);
+    std::optional<Record> FetchPrior(const QVariant& key);
     // The number of records whose key sorts before key.
     int PositionOf(const QVariant& key);
     // True when another connection committed a change since the last call.
@@ -52,7 +56,10 @@ private:
     QSqlQuery Prepared(const QString& sql);
     void Exec(QSqlQuery& query, const QVariant& key);
     std::vector<Record> ReadRecords(QSqlQuery& query);
+    std::optional<Record> FetchOne(const QString& where, const QString& order, const QVariant& key);
     int ReadInt(QSqlQuery& query, const QVariant& key);
+    qint64 DataVersion();
+    void BuildAnchors();
 
     QString filePath_;
     QString connectionName_;
@@ -64,4 +71,6 @@ private:
     QString columnList_; // quoted column names, comma-separated
     QString key_;        // quoted key column name
     qint64 dataVersion_ = 0;
+    KeyAnchors anchors_;
+    qint64 anchorsVersion_ = -1;
 };

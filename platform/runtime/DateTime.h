@@ -21,14 +21,3 @@ QString DateToStr(const QDate& date);
 
 // The time of day in the user's long time format: hours, minutes and seconds, without a zone.
 QString TimeToStr(const QTime& time);
-
-// Reads three numbers separated by the date separator of the user's short date format, in that
-// format's order of day, month and year; a year of one or two digits is taken in the hundred
-// years from 50 years ago. Raises EConvertError "'%s' is not a valid date" unless the whole text
-// makes a valid date.
-QDate StrToDate(const QString& text);
-
-// Reads hours, minutes and optional seconds separated by the time separator of the user's long
-// time format, with an optional AM or PM marker before or behind. Raises EConvertError
-// "'%s' is not a valid time" unless the whole text makes a valid time.
-QTime StrToTime(const QString& text);

@@ -14,10 +14,12 @@ LabelFixture::LabelFixture(const QStringList& names)
     if (!LabelTable::Create(dir_.path(), &error))
         qFatal("%s", qPrintable(error));
     AliasConfig::Define(QStringLiteral("HLVDB"), dir_.path());
+    OtherExec(QStringLiteral("BEGIN"));
     for (const QString& label : names)
         OtherExec(QStringLiteral("INSERT INTO LABELDEF VALUES (?, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, "
                                  "2, 2, 1)"),
                   {label});
+    OtherExec(QStringLiteral("COMMIT"));
 
     table.setObjectName(QStringLiteral("TblLabel"));
     table.setDatabaseName(QStringLiteral("HLVDB"));

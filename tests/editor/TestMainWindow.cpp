@@ -28,6 +28,7 @@ private slots:
     void exitPathsCloseWithoutSaving_data();
     void exitPathsCloseWithoutSaving();
     void lengthSpunToHundredIsStoredAsShown();
+    void tabOrder();
 
 private:
     std::unique_ptr<MainWindowFixture> f;
@@ -272,6 +273,38 @@ void TestMainWindow::lengthSpunToHundredIsStoredAsShown() {
     QTest::mouseClick(f->button("BtnSave"), Qt::LeftButton);
     QCOMPARE(f->layout(), kBrowsing);
     QCOMPARE(f->table.storedRows().value(0).value(4).toDouble(), 100.0);
+}
+
+void TestMainWindow::tabOrder() {
+    f = std::make_unique<MainWindowFixture>();
+    f->table.createTable({LabelTableFixture::label(QStringLiteral("Alpha"))});
+    QVERIFY(f->open());
+    QTRY_COMPARE(f->focusName(), QStringLiteral("DBGridLbl"));
+    const QStringList order{"DBEdit1",
+                            "OvcDbNumericField1",
+                            "OvcDbNumericField2",
+                            "OvcDbNumericField3",
+                            "OvcDbNumericField4",
+                            "OvcDbNumericField5",
+                            "OvcDbNumericField6",
+                            "OvcDbNumericField7",
+                            "OvcDbNumericField8",
+                            "DBRadioGroup1",
+                            "BtnExit", // Save and Cancel are disabled while browsing
+                            "BitBtn1",
+                            "BtnAdd",
+                            "BtnDelete",
+                            "DBGridLbl"};
+    QStringList visited;
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        while (focus && !order.contains(focus->objectName()))
+            focus = focus->parentWidget();
+        visited.append(focus ? focus->objectName() : QString());
+    }
+    QCOMPARE(visited, order);
+    QCOMPARE(f->boxes->captions(), QStringList());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -47,10 +47,6 @@ private slots:
     void timeToStr();
     void dateTimeToDosDateTime_data();
     void dateTimeToDosDateTime();
-    void strToDate_data();
-    void strToDate();
-    void strToTime_data();
-    void strToTime();
 
 private:
     QLocale saved_;
@@ -158,96 +154,6 @@ void TestDateTime::dateTimeToDosDateTime() {
     QFETCH(QDateTime, value);
     QFETCH(std::optional<quint32>, expected);
     QCOMPARE(DateTimeToDosDateTime(value), expected);
-}
-
-void TestDateTime::strToDate_data() {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QDate>("expected");
-
-    const QDate fallBack(1980, 1, 1);
-    const QDate none;
-    QTest::newRow("month first") << "en_US"
-                                 << "01/01/1980" << fallBack;
-    QTest::newRow("day first") << "en_GB"
-                               << "01/01/1980" << fallBack;
-    QTest::newRow("order followed") << "en_US"
-                                    << "3/15/1999" << QDate(1999, 3, 15);
-    QTest::newRow("order followed, day first") << "en_GB"
-                                               << "15/03/1999" << QDate(1999, 3, 15);
-    const int recent = QDate::currentDate().year() - 10;
-    const int far = QDate::currentDate().year() + 60;
-    QTest::newRow("two-digit year, recent")
-        << "en_US"
-        << "3/15/" + QString::number(recent).right(2) << QDate(recent, 3, 15);
-    QTest::newRow("two-digit year, far ahead")
-        << "en_US"
-        << "3/15/" + QString::number(far).right(2) << QDate(far - 100, 3, 15);
-    QTest::newRow("other separator") << "de_DE"
-                                     << "01/01/1980" << none;
-    QTest::newRow("own separator") << "de_DE"
-                                   << "15.03.1999" << QDate(1999, 3, 15);
-    QTest::newRow("year first") << "sv_SE"
-                                << "01/01/1980" << none;
-    QTest::newRow("year first, slash") << "ja_JP"
-                                       << "01/01/1980" << none;
-    QTest::newRow("no such day") << "en_US"
-                                 << "2/30/1999" << none;
-    QTest::newRow("text left over") << "en_US"
-                                    << "01/01/1980 x" << none;
-    QTest::newRow("two numbers") << "en_US"
-                                 << "01/01" << none;
-    QTest::newRow("sign") << "en_US"
-                          << "+1/01/1980" << none;
-}
-
-void TestDateTime::strToDate() {
-    QFETCH(QString, locale);
-    QFETCH(QString, text);
-    QFETCH(QDate, expected);
-    QLocale::setDefault(QLocale(locale));
-    CompareConversion([&text] { return StrToDate(text); }, expected,
-                      expected.isValid() ? QString() : "'" + text + "' is not a valid date");
-}
-
-void TestDateTime::strToTime_data() {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QTime>("expected");
-
-    const QTime noon(12, 0);
-    const QTime none;
-    QTest::newRow("noon, US") << "en_US"
-                              << "12:00:00" << noon;
-    QTest::newRow("noon, German") << "de_DE"
-                                  << "12:00:00" << noon;
-    QTest::newRow("other separator") << "en_DK"
-                                     << "12:00:00" << none;
-    QTest::newRow("PM behind") << "en_US"
-                               << "2:21:36 PM" << QTime(14, 21, 36);
-    QTest::newRow("pm before, no seconds") << "en_US"
-                                           << "pm 2:21" << QTime(14, 21);
-    QTest::newRow("12 AM") << "en_US"
-                           << "12:00 AM" << QTime(0, 0);
-    QTest::newRow("12 PM") << "en_US"
-                           << "12:00 PM" << noon;
-    QTest::newRow("13 PM") << "en_US"
-                           << "13:00 PM" << none;
-    QTest::newRow("hour 24") << "de_DE"
-                             << "24:00:00" << none;
-    QTest::newRow("hours alone") << "de_DE"
-                                 << "12" << none;
-    QTest::newRow("text left over") << "de_DE"
-                                    << "12:00:00x" << none;
-}
-
-void TestDateTime::strToTime() {
-    QFETCH(QString, locale);
-    QFETCH(QString, text);
-    QFETCH(QTime, expected);
-    QLocale::setDefault(QLocale(locale));
-    CompareConversion([&text] { return StrToTime(text); }, expected,
-                      expected.isValid() ? QString() : "'" + text + "' is not a valid time");
 }
 
 QTEST_GUILESS_MAIN(TestDateTime)

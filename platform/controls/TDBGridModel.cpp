@@ -21,7 +21,7 @@ const TField* TDBGridModel::ColumnField(int column) const {
 }
 
 int TDBGridModel::CurrentRow() const {
-    return rows_ > 0 ? DataSet()->RecNo() : -1;
+    return rows_ > 0 && Active() ? DataSet()->RecNo() : -1;
 }
 
 int TDBGridModel::rowCount(const QModelIndex& parent) const {
@@ -33,7 +33,8 @@ int TDBGridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant TDBGridModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid())
+    // Active: the source or its table may go away without a word while the window closes.
+    if (role != Qt::DisplayRole || !index.isValid() || !Active())
         return {};
     const QVariant value = DataSet()->ValueAt(index.row(), columns_.at(index.column()));
     if (value.typeId() == QMetaType::Bool)

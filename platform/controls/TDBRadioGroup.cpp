@@ -108,6 +108,7 @@ bool TDBRadioGroup::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TDBRadioGroup::arrangeButtons() {
+    setFocusProxy(nullptr);
     for (TDBRadioGroupButton* button : buttons_)
         delete button;
     buttons_.clear();
@@ -119,6 +120,9 @@ void TDBRadioGroup::arrangeButtons() {
         button->installEventFilter(this);
         connect(button, &QAbstractButton::clicked, this, Guarded([this, index] { choose(index); }));
         grid->addWidget(button, index % perColumn, index / perColumn);
+        // New items follow the group in the tab order, wherever the window has put it.
+        QWidget::setTabOrder(buttons_.empty() ? static_cast<QWidget*>(this) : buttons_.back(),
+                             button);
         buttons_.push_back(button);
     }
     for (int column = 0; column < grid->columnCount(); ++column)

@@ -3,6 +3,7 @@
 #include "ReadOnlyTable.h"
 #include "controls/TDBRadioGroup.h"
 
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTest>
@@ -176,21 +177,33 @@ private slots:
         QVERIFY(choice.fixture.table.State() != TDataSetState::dsEdit);
     }
 
-    void isOneTabStop_data() {
+    void isOneTabStopAtItsPlaceInTheTabOrder_data() {
         QTest::addColumn<QString>("record");
+        QTest::addColumn<bool>("itemsAfterTabOrder");
         QTest::addColumn<int>("stop");
-        QTest::newRow("the selected item") << "Laser" << 1;
-        QTest::newRow("the first where none is selected") << "Unknown" << 0;
+        QTest::newRow("the selected item") << "Laser" << false << 1;
+        QTest::newRow("the first where none is selected") << "Unknown" << false << 0;
+        QTest::newRow("items given after the tab order") << "Laser" << true << 1;
     }
 
-    void isOneTabStop() {
+    void isOneTabStopAtItsPlaceInTheTabOrder() {
         QFETCH(QString, record);
+        QFETCH(bool, itemsAfterTabOrder);
         QFETCH(int, stop);
         PrinterType choice;
+        auto* before = new QLineEdit(&choice.window);
+        auto* after = new QLineEdit(&choice.window);
+        if (itemsAfterTabOrder)
+            choice.group->setItems({});
+        QWidget::setTabOrder(before, choice.group);
+        QWidget::setTabOrder(choice.group, choice.window.Other);
+        QWidget::setTabOrder(choice.window.Other, after);
+        if (itemsAfterTabOrder)
+            choice.group->setItems({QStringLiteral("Dot Matrix"), QStringLiteral("Laser")});
         choice.OpenAt(record);
         QVERIFY(choice.window.ShowActive());
-        choice.window.Other->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(choice.window.Other, Qt::Key_Tab);
+        before->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
         QVERIFY(choice.Item(stop)->hasFocus());
         QTest::keyClick(choice.Item(stop), Qt::Key_Tab);
         QVERIFY(choice.window.Other->hasFocus());

@@ -116,6 +116,7 @@ void TFrmLabelm::bindControls() {
 
     ui->DBGridLbl->setDataSource(DataSource1);
     ui->DBGridLbl->setVisibleFields({QStringLiteral("Label Name")});
+    ui->DBGridLbl->setTitleFont(font());
     ui->DBEdit1->setDataSource(DataSource1);
     ui->DBRadioGroup1->setDataSource(DataSource1);
     const std::pair<TOvcDbNumericField*, TOvcSpinner*> pairs[] = {

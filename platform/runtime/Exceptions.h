@@ -7,7 +7,9 @@
 // carries the message the user sees.
 class Exception : public std::exception {
 public:
-    explicit Exception(QString message) : message_(std::move(message)), utf8_(message_.toUtf8()) {}
+    explicit Exception(QString message)
+        : message_(std::move(message))
+        , utf8_(message_.toUtf8()) {}
     const QString& Message() const { return message_; }
     const char* what() const noexcept override { return utf8_.constData(); }
 
@@ -19,7 +21,8 @@ private:
 // Stops an operation without a message: the party that raised it has told the user already.
 class EAbort : public Exception {
 public:
-    EAbort() : Exception(QStringLiteral("Operation aborted")) {}
+    EAbort()
+        : Exception(QStringLiteral("Operation aborted")) {}
 };
 
 class EConvertError : public Exception {
@@ -48,7 +51,9 @@ public:
         RecordDeleted,
         Other
     };
-    EDBEngineError(Kind kind, QString message) : EDatabaseError(std::move(message)), kind_(kind) {}
+    EDBEngineError(Kind kind, QString message)
+        : EDatabaseError(std::move(message))
+        , kind_(kind) {}
     Kind ErrorKind() const { return kind_; }
 
 private:

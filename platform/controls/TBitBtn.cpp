@@ -67,11 +67,6 @@ int TBitBtn::NumGlyphs() const {
     return numGlyphs_;
 }
 
-void TBitBtn::setNumGlyphs(int count) {
-    numGlyphs_ = count;
-    showGlyph();
-}
-
 int TBitBtn::ModalResult() const {
     return modalResult_;
 }

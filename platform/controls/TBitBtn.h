@@ -24,7 +24,6 @@ public:
     // colour of the bottom-left pixel is transparent. Sets NumGlyphs from the strip's shape.
     void setGlyph(const QPixmap& glyph);
     int NumGlyphs() const;
-    void setNumGlyphs(int count);
 
     int ModalResult() const;
     void setModalResult(int result);

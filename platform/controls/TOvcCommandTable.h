@@ -46,7 +46,6 @@ public:
     const QString& TableName() const { return tableName_; }
     bool IsActive() const { return active_; }
     void setIsActive(bool active) { active_ = active; }
-    const QList<Assignment>& Assignments() const { return assignments_; }
 
     TOvcCommand Translate(QKeyCombination key) const;
 

@@ -13,7 +13,6 @@ public:
 
     int IntegerPlaces() const { return integerPlaces_; }
     int Decimals() const { return decimals_; }
-    const QString& Suffix() const { return suffix_; }
 
     // What an entry holds: an optional leading minus sign, digits and, with decimals, at most
     // one decimal separator (the user's locale's). The literal suffix is not part of it.

@@ -68,11 +68,6 @@ void TDataLink::UpdateRecord() {
     modified_ = false;
 }
 
-void TDataLink::Reset() {
-    modified_ = false;
-    RecordChanged(nullptr);
-}
-
 void TDataLink::StateChanged() {
     const bool active = Active();
     const bool editing = Editing();

@@ -32,8 +32,6 @@ public:
     bool IsModified() const;
     // Hands pending input to the record (UpdateData) when there is any, then clears the flag.
     void UpdateRecord();
-    // Drops pending input and shows the record again.
-    void Reset();
 
     // Called by the table.
     virtual void ActiveChanged() {}

@@ -106,25 +106,12 @@ int TTable::RecNo() const {
     return state_ == TDataSetState::dsInsert ? insertRow_ : position_;
 }
 
-void TTable::First() {
-    Navigate([] { return 0; });
-}
-
 void TTable::Last() {
     Navigate([this] { return count_ - 1; });
 }
 
 void TTable::Next() {
     Navigate([this] { return position_ + 1; });
-}
-
-void TTable::Prior() {
-    Navigate([this] { return position_ - 1; });
-}
-
-void TTable::MoveBy(int distance) {
-    if (distance != 0)
-        Navigate([this, distance] { return position_ + distance; });
 }
 
 void TTable::MoveTo(int row) {

@@ -40,11 +40,8 @@ public:
     bool IsEmpty() const;
     int RecordCount() const; // the stored rows, plus the pending inserted one
     int RecNo() const;       // the current row, 0-based; -1 with no current record
-    void First();
     void Last();
     void Next();
-    void Prior();
-    void MoveBy(int distance);
     void MoveTo(int row);
     // A value of any row as the list shows it, the pending record included.
     QVariant ValueAt(int row, const TField* field) const;

@@ -67,8 +67,7 @@ QRect TOvcSpinner::HalfRect(Half half) const {
                             : QRect(0, middle, width(), height() - middle);
 }
 
-void TOvcSpinner::paintEvent(QPaintEvent* event) {
-    (void)event;
+void TOvcSpinner::paintEvent(QPaintEvent*) {
     Guard([&] {
         QPainter painter(this);
         for (const Half half : {Half::Up, Half::Down}) {

@@ -40,7 +40,7 @@ public:
     // cancel, delete. The default shows the current record again.
     virtual void DataSetChanged() { RecordChanged(nullptr); }
     // A field of the current record was set (nullptr: the whole record).
-    virtual void RecordChanged(TField* field) { (void)field; }
+    virtual void RecordChanged(TField*) {}
     // Write pending input into the record.
     virtual void UpdateData() {}
 

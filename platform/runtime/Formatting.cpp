@@ -15,10 +15,10 @@ QString Format(const QString& format, const QStringList& args) {
             result += c;
             continue;
         }
-        const QChar spec = i + 1 < format.size() ? format[i + 1] : QChar();
-        if (spec == u'%')
+        const QChar conversion = i + 1 < format.size() ? format[i + 1] : QChar();
+        if (conversion == u'%')
             result += u'%';
-        else if ((spec == u's' || spec == u'S') && next < args.size())
+        else if ((conversion == u's' || conversion == u'S') && next < args.size())
             result += args[next++];
         else
             throw EConvertError(Format(

@@ -1,6 +1,7 @@
 #include "HelpFixture.h"
 
 #include "About.h"
+#include "support/DosDateTime.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -30,11 +31,6 @@ private:
 };
 
 namespace {
-
-quint32 Pack(int year, int month, int day, int hours, int minutes, int secondsField) {
-    return quint32(year - 1980) << 25 | quint32(month) << 21 | quint32(day) << 16 |
-           quint32(hours) << 11 | quint32(minutes) << 5 | quint32(secondsField);
-}
 
 // A US-style, a German and a year-first locale: the orders and separators that matter.
 const QStringList locales{"en_US", "de_DE", "sv_SE"};

@@ -1,5 +1,6 @@
 #include "runtime/DateTime.h"
 #include "runtime/Exceptions.h"
+#include "support/DosDateTime.h"
 
 #include <QLocale>
 #include <QTest>
@@ -8,11 +9,6 @@
 Q_DECLARE_METATYPE(std::optional<quint32>)
 
 namespace {
-
-quint32 Pack(int year, int month, int day, int hours, int minutes, int secondsField) {
-    return quint32(year - 1980) << 25 | quint32(month) << 21 | quint32(day) << 16 |
-           quint32(hours) << 11 | quint32(minutes) << 5 | quint32(secondsField);
-}
 
 // Compares what convert() gives with `expected`, or what it raises with `error` where an error
 // is expected.

@@ -5,7 +5,6 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTest>
 
 LabelFixture::LabelFixture(const QStringList& names)
     : otherName_(QStringLiteral("other-%1").arg(quintptr(this))) {

@@ -5,7 +5,6 @@
 #include "support/ModalResponder.h"
 
 #include <QAbstractButton>
-#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>

@@ -1,5 +1,6 @@
 #include "TDBEdit.h"
 
+#include "AcceleratorKey.h"
 #include "data/TField.h"
 #include "runtime/Guard.h"
 
@@ -62,6 +63,10 @@ void TDBEdit::setText(const QString& text) {
 
 void TDBEdit::keyPressEvent(QKeyEvent* event) {
     Guard([&] {
+        if (IsAcceleratorKey(*event)) {
+            event->ignore();
+            return;
+        }
         if (CouldChangeText(*event) && !link_.BeginEdit())
             return;
         QLineEdit::keyPressEvent(event);

@@ -1,5 +1,6 @@
 #include "TOvcNumericField.h"
 
+#include "AcceleratorKey.h"
 #include "TOvcController.h"
 #include "runtime/Guard.h"
 #include "runtime/MessageDlg.h"
@@ -243,6 +244,10 @@ void TOvcNumericField::ToggleSign() {
 
 void TOvcNumericField::keyPressEvent(QKeyEvent* event) {
     Guard([&] {
+        if (IsAcceleratorKey(*event)) {
+            event->ignore();
+            return;
+        }
         if (IsNavigationKey(*event)) {
             if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)
                 return;

@@ -94,6 +94,8 @@ private slots:
                                 << "Alpha";
         QTest::newRow("insert") << QKeyCombination(Qt::Key_Insert) << browse << "Alpha";
         QTest::newRow("f2") << QKeyCombination(Qt::Key_F2) << browse << "Alpha";
+        QTest::newRow("alt+letter, an accelerator")
+            << QKeyCombination(Qt::AltModifier, Qt::Key_Q) << browse << "Alpha";
     }
 
     void keysBeginAnEdit() {

@@ -159,6 +159,7 @@ void TestDbNumericField::keysBeginTheEdit_data() {
     row("function key", Qt::Key_F5, {}, browse, "1.50");
     row("insert", Qt::Key_Insert, {}, browse, "1.50");
     row("copy", Qt::Key_Insert, Qt::ControlModifier, browse, "1.50");
+    row("alt+digit, an accelerator", Qt::Key_5, Qt::AltModifier, browse, "1.50");
 }
 
 void TestDbNumericField::keysBeginTheEdit() {

@@ -195,6 +195,8 @@ void TestMainWindow::altKeysClickEnabledButtons_data() {
         << int(Qt::Key_D) << false << "Confirm" << kBrowsing;
     QTest::newRow("Alt+D while editing: button disabled")
         << int(Qt::Key_D) << true << "" << kEditing;
+    QTest::newRow("Alt+X while editing: button disabled")
+        << int(Qt::Key_X) << true << "" << kEditing;
 }
 
 void TestMainWindow::altKeysClickEnabledButtons() {
@@ -225,12 +227,15 @@ void TestMainWindow::altKeysClickEnabledButtons() {
     if (key == Qt::Key_H)
         QCOMPARE(helpClicks.count(), 1);
     QCOMPARE(f->layout(), layout);
+    if (editing) // the key is not typed into the name box that has the focus
+        QCOMPARE(f->part<QLineEdit>("DBEdit1")->text(), QStringLiteral("Alphax"));
 }
 
 void TestMainWindow::exitPathsCloseWithoutSaving_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("editing");
     QTest::newRow("Exit button") << "BtnExit" << false;
+    QTest::newRow("Alt+X") << "Alt+X" << false;
     QTest::newRow("File, Exit") << "Exit1" << false;
     QTest::newRow("close box") << "close" << false;
     QTest::newRow("File, Exit while editing") << "Exit1" << true;
@@ -251,6 +256,8 @@ void TestMainWindow::exitPathsCloseWithoutSaving() {
     }
     if (path == "BtnExit")
         QTest::mouseClick(f->button("BtnExit"), Qt::LeftButton);
+    else if (path == "Alt+X")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
     else if (path == "Exit1")
         f->part<QAction>("Exit1")->trigger();
     else

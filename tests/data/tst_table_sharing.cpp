@@ -54,36 +54,35 @@ private slots:
 };
 
 void TestTableSharing::keyViolation_data() {
-    QTest::addColumn<QString>("stored"); // SQL literal of the name another record holds
-    QTest::addColumn<QString>("edit");   // "insert", or the name of the record to rename
+    QTest::addColumn<QVariant>("stored"); // the name another record holds
+    QTest::addColumn<QString>("edit");    // "insert", or the name of the record to rename
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("named");
-    QTest::newRow("same name") << "'Alpha'"
-                               << "insert"
+    const QVariant alpha(QStringLiteral("Alpha"));
+    const QVariant null;
+    const QVariant empty(QStringLiteral(""));
+    QTest::newRow("same name") << alpha << "insert"
                                << "Alpha"
                                << "Label Name \"Alpha\"";
-    QTest::newRow("rename to a stored name") << "'Alpha'"
-                                             << "Zulu"
+    QTest::newRow("rename to a stored name") << alpha << "Zulu"
                                              << "Alpha"
                                              << "Label Name \"Alpha\"";
-    QTest::newRow("second null name") << "NULL"
-                                      << "insert"
+    QTest::newRow("second null name") << null << "insert"
                                       << ""
                                       << "an empty Label Name";
-    QTest::newRow("null after an empty name") << "''"
-                                              << "insert"
+    QTest::newRow("null after an empty name") << empty << "insert"
                                               << ""
                                               << "an empty Label Name";
 }
 
 void TestTableSharing::keyViolation() {
-    QFETCH(QString, stored);
+    QFETCH(QVariant, stored);
     QFETCH(QString, edit);
     QFETCH(QString, name);
     QFETCH(QString, named);
 
     LabelFixture f({"Zulu"});
-    QCOMPARE(f.OtherExec("INSERT INTO LABELDEF (\"Label Name\") VALUES (" + stored + ")"), 0);
+    QCOMPARE(f.OtherExec("INSERT INTO LABELDEF (\"Label Name\") VALUES (?)", {stored}), 0);
     f.table.Open();
     if (edit == "insert") {
         f.table.Insert();

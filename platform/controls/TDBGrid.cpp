@@ -120,12 +120,13 @@ void TDBGrid::mousePressEvent(QMouseEvent* event) {
     });
 }
 
+// A drag selects nothing and a double click does no more than its first press.
 void TDBGrid::mouseMoveEvent(QMouseEvent* event) {
-    event->accept();
+    Guard([&] { event->accept(); });
 }
 
 void TDBGrid::mouseDoubleClickEvent(QMouseEvent* event) {
-    event->accept();
+    Guard([&] { event->accept(); });
 }
 
 void TDBGrid::changeEvent(QEvent* event) {

@@ -138,6 +138,8 @@ void TFrmLabelm::bindControls() {
     ui->BtnExit->setGlyph(QPixmap(QStringLiteral(":/glyphs/exit.png")));
 
     formKeys = new FormKeys(this, {ui->BtnExit, ui->BitBtn1, ui->BtnAdd, ui->BtnDelete});
+    ui->N1->setSeparator(true);
+    ui->N2->setSeparator(true);
 }
 
 void TFrmLabelm::connectHandlers() {

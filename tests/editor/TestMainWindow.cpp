@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QSignalSpy>
 
@@ -27,6 +28,8 @@ private slots:
     void altKeysClickEnabledButtons();
     void exitPathsCloseWithoutSaving_data();
     void exitPathsCloseWithoutSaving();
+    void menuIsTheSameInEveryState_data();
+    void menuIsTheSameInEveryState();
     void lengthSpunToHundredIsStoredAsShown();
     void tabOrder();
 
@@ -267,6 +270,50 @@ void TestMainWindow::exitPathsCloseWithoutSaving() {
     QCOMPARE(f->boxes->captions(), QStringList());
     f->window.reset();
     QCOMPARE(f->table.storedNames(), QStringList{QStringLiteral("Alpha")});
+}
+
+void TestMainWindow::menuIsTheSameInEveryState_data() {
+    QTest::addColumn<QString>("state");
+    QTest::newRow("browsing") << "browse";
+    QTest::newRow("editing") << "edit";
+    QTest::newRow("adding") << "insert";
+    QTest::newRow("table not open") << "closed";
+}
+
+void TestMainWindow::menuIsTheSameInEveryState() {
+    QFETCH(QString, state);
+    f = std::make_unique<MainWindowFixture>();
+    if (state == "closed")
+        f->boxes->answer(QStringLiteral("Return"));
+    else
+        f->table.createTable({LabelTableFixture::label(QStringLiteral("Alpha"))});
+    QVERIFY(f->open());
+    if (state == "edit") {
+        QTest::mouseClick(f->part("DBEdit1"), Qt::LeftButton);
+        QTest::keyClicks(f->part("DBEdit1"), QStringLiteral("x"));
+        QCOMPARE(f->layout(), kEditing);
+    } else if (state == "insert") {
+        f->boxes->answer(QStringLiteral("click No"));
+        QTest::mouseClick(f->button("BtnAdd"), Qt::LeftButton);
+        QTRY_COMPARE(f->layout(), kInserting);
+    }
+
+    // Each menu and item as name, caption, and "off" for one disabled or with a shortcut key.
+    QStringList menu;
+    for (const QAction* title : f->part("MainMenu1")->actions()) {
+        menu.append(title->menu()->objectName() + u' ' + title->text());
+        for (const QAction* item : title->menu()->actions()) {
+            const bool off =
+                !item->isEnabled() || !item->isVisible() || !item->shortcut().isEmpty();
+            menu.append(QStringLiteral("  %1 %2%3")
+                            .arg(item->objectName(), item->isSeparator() ? "-" : item->text(),
+                                 off ? " off" : ""));
+        }
+    }
+    QCOMPARE(menu,
+             (QStringList{"File1 &File", "  AddLabel1 &Add Label", "  DeleteLabel1 &Delete Label",
+                          "  N2 -", "  Exit1 E&xit", "Help1 &Help", "  Contents1 &Contents",
+                          "  N1 -", "  About1 &About"}));
 }
 
 void TestMainWindow::lengthSpunToHundredIsStoredAsShown() {

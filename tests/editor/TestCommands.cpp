@@ -2,10 +2,13 @@
 
 #include "Resources.h"
 #include "controls/TDBGrid.h"
+#include "controls/TOvcNotebook.h"
 #include "runtime/Application.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace {
 
@@ -51,6 +54,8 @@ private slots:
     void anotherProgramChangesTheLabel();
     void helpAndAboutLeaveLabelPending_data();
     void helpAndAboutLeaveLabelPending();
+    void helpAndAboutOpenAFreshWindow_data();
+    void helpAndAboutOpenAFreshWindow();
 
 private:
     // Opens the window over these labels with `current` selected.
@@ -575,6 +580,60 @@ void TestCommands::helpAndAboutLeaveLabelPending() {
     QCOMPARE(current(), QStringLiteral("Renamed"));
     QTest::mouseClick(f->button("BtnSave"), Qt::LeftButton);
     QCOMPARE(f->table.storedNames(), QStringList{QStringLiteral("Renamed")});
+}
+
+void TestCommands::helpAndAboutOpenAFreshWindow_data() {
+    QTest::addColumn<QString>("entry"); // the button or menu item that opens it
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("tableOpens");
+    QTest::newRow("Help button") << "BitBtn1"
+                                 << "TFrmHelp" << true;
+    QTest::newRow("Help, Contents") << "Contents1"
+                                    << "TFrmHelp" << true;
+    QTest::newRow("Help, About") << "About1"
+                                 << "TfrmAbout" << true;
+    QTest::newRow("Help button, table not open") << "BitBtn1"
+                                                 << "TFrmHelp" << false;
+    QTest::newRow("Help, About, table not open") << "About1"
+                                                 << "TfrmAbout" << false;
+}
+
+void TestCommands::helpAndAboutOpenAFreshWindow() {
+    QFETCH(QString, entry);
+    QFETCH(QString, window);
+    QFETCH(bool, tableOpens);
+    f = std::make_unique<MainWindowFixture>();
+    if (tableOpens)
+        f->table.createTable({LabelTableFixture::label("Alpha")});
+    else
+        f->boxes->answer(QStringLiteral("Return")); // the open failure
+    QVERIFY(f->open());
+    // Each opening: its class, its owner and the help page it starts at; then the user turns
+    // to another page, which the next opening must not show.
+    QStringList opened;
+    f->boxes->inspectEach([&](QWidget* box) {
+        const auto* notebook = box->findChild<TOvcNotebook*>(QStringLiteral("Notebook1"));
+        opened.append(QStringLiteral("%1 owned %2 page %3")
+                          .arg(QString::fromLatin1(box->metaObject()->className()))
+                          .arg(box->parentWidget() == f->window.get())
+                          .arg(notebook ? notebook->PageIndex() : -1));
+        if (auto* topic = box->findChild<QRadioButton*>(QStringLiteral("RadioButton4")))
+            QTest::mouseClick(topic, Qt::LeftButton, {}, QPoint(8, 8));
+    });
+
+    for (int opening = 0; opening < 2; ++opening) {
+        f->boxes->answer(QStringLiteral("close"));
+        if (entry == "BitBtn1")
+            QTest::mouseClick(f->button("BitBtn1"), Qt::LeftButton);
+        else
+            f->part<QAction>(entry.toLatin1().constData())->trigger();
+        QCOMPARE(f->boxes->pendingAnswers(), 0); // the command returned once the window closed
+        QCOMPARE(f->window->findChildren<QDialog*>(), QList<QDialog*>()); // and freed it
+        QVERIFY(f->active());
+    }
+    const QString each =
+        QStringLiteral("%1 owned 1 page %2").arg(window).arg(window == "TFrmHelp" ? 0 : -1);
+    QCOMPARE(opened, QStringList(2, each));
 }
 
 QTEST_MAIN(TestCommands)

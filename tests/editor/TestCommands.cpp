@@ -44,6 +44,7 @@ private slots:
     void addWhileLabelPending();
     void saveName_data();
     void saveName();
+    void editedLabelIsStoredOnlyBySave();
     void saveRefused_data();
     void saveRefused();
     void cancel_data();
@@ -313,6 +314,25 @@ void TestCommands::saveName() {
     QCOMPARE(f->layout(), kBrowsing);
     QCOMPARE(current(), stored);
     QVERIFY(f->table.storedNames().contains(stored));
+}
+
+void TestCommands::editedLabelIsStoredOnlyBySave() {
+    open({LabelTableFixture::label("avery", 1.0)}, QStringLiteral("avery"));
+    typeInto("OvcDbNumericField1", QStringLiteral("3"));
+    // The window has no default button: Enter in a box stores nothing.
+    for (const char* control : {"DBEdit1", "OvcDbNumericField1"}) {
+        QTest::mouseClick(f->part(control), Qt::LeftButton);
+        QTest::keyClick(f->part(control), Qt::Key_Return);
+    }
+    QCOMPARE(f->layout(), kEditing);
+    QCOMPARE(f->table.storedRows(), QList<Row>{LabelTableFixture::label("avery", 1.0)});
+
+    QTest::mouseClick(f->button("BtnSave"), Qt::LeftButton);
+    QCOMPARE(f->layout(), kBrowsing);
+    // The name box's text is written back, so a stored name gets its first letter upper-cased.
+    const Row stored{"Avery", 3.0, 1.0, 1.0, 1.0, 1.0, 1.0, 2, 2, false};
+    QCOMPARE(f->table.storedRows(), QList<Row>{stored});
+    QVERIFY(f->window->isVisible());
 }
 
 void TestCommands::saveRefused_data() {

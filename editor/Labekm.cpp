@@ -12,11 +12,10 @@
 #include "runtime/Formatting.h"
 #include "runtime/Guard.h"
 #include "runtime/MessageDlg.h"
+#include "runtime/ScreenCenter.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 TFrmLabelm* FrmLabelm = nullptr;
 
@@ -67,11 +66,17 @@ TFrmLabelm::TFrmLabelm(QWidget* parent)
     bindControls();
     connectHandlers();
     Guard([this] { FormCreate(this); });
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+}
+
+// Centred when first shown, once the frame is known.
+void TFrmLabelm::showEvent(QShowEvent* event) {
+    Guard([&] {
+        if (!shownOnce) {
+            shownOnce = true;
+            MoveToScreenCenter(this);
+        }
+        QMainWindow::showEvent(event);
+    });
 }
 
 TFrmLabelm::~TFrmLabelm() {

@@ -34,6 +34,9 @@ public:
     void BtnAddClick(QObject* sender);
     void BtnDeleteClick(QObject* sender);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void bindControls();
     void sizeLabelsToText();
@@ -46,6 +49,7 @@ private:
     TDataSource* DataSource1;
     TOvcController* OvcController1;
     FormKeys* formKeys;
+    bool shownOnce = false;
 };
 
 extern TFrmLabelm* FrmLabelm;

@@ -1,10 +1,10 @@
 #include "DialogForm.h"
 
 #include "runtime/Guard.h"
+#include "runtime/ScreenCenter.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QShowEvent>
 
 DialogForm::DialogForm(QWidget* owner)
@@ -24,11 +24,8 @@ void DialogForm::keyPressEvent(QKeyEvent* event) {
 
 void DialogForm::showEvent(QShowEvent* event) {
     Guard([&] {
-        if (!event->spontaneous()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen()->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        if (!event->spontaneous())
+            MoveToScreenCenter(this);
         QDialog::showEvent(event);
     });
 }

@@ -1,13 +1,12 @@
 #include "runtime/MessageForm.h"
 
 #include "runtime/Guard.h"
+#include "runtime/ScreenCenter.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -101,9 +100,7 @@ QPushButton* TMessageForm::AddButton(QBoxLayout* row, const QString& name, const
 void TMessageForm::showEvent(QShowEvent* event) {
     Guard([this, event] {
         QDialog::showEvent(event);
-        const QRect frame = frameGeometry();
-        move(QGuiApplication::primaryScreen()->availableGeometry().center() - frame.center() +
-             frame.topLeft());
+        MoveToScreenCenter(this);
     });
 }
 

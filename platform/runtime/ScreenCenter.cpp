@@ -1,0 +1,13 @@
+#include "runtime/ScreenCenter.h"
+
+#include <QScreen>
+#include <QWidget>
+
+void MoveToScreenCenter(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}

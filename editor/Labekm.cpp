@@ -142,7 +142,8 @@ void TFrmLabelm::bindControls() {
     ui->BitBtn1->setKind(TBitBtnKind::bkHelp);
     ui->BtnExit->setGlyph(QPixmap(QStringLiteral(":/glyphs/exit.png")));
 
-    formKeys = new FormKeys(this, {ui->BtnExit, ui->BitBtn1, ui->BtnAdd, ui->BtnDelete});
+    // Owned by the window, which it serves for as long as it lives.
+    new FormKeys(this, {ui->BtnExit, ui->BitBtn1, ui->BtnAdd, ui->BtnDelete});
     ui->N1->setSeparator(true);
     ui->N2->setSeparator(true);
 }

@@ -8,7 +8,6 @@ class TDataSource;
 class TTable;
 class TField;
 class TOvcController;
-class FormKeys;
 
 namespace Ui {
 class TFrmLabelm;
@@ -48,7 +47,6 @@ private:
     std::vector<std::unique_ptr<TField>> TblLabelFields;
     TDataSource* DataSource1;
     TOvcController* OvcController1;
-    FormKeys* formKeys;
     bool shownOnce = false;
 };
 

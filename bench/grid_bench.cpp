@@ -162,7 +162,8 @@ Figures Measure(int count) {
         form.table.Insert();
         // Among the stored names, at a place of its own each time.
         form.Field("Label Name")
-            ->setAsString(LabelName(2 * (count - 1 - i * count / Repeats) + 1));
+            ->setAsString(LabelName(2 * (count - 1 - i * count / Repeats) + 1) +
+                          QStringLiteral(" %1").arg(i));
         form.Field("Height")->setAsFloat(0.5);
         inserts.push_back(Milliseconds([&] {
             form.table.Post();

@@ -7,9 +7,19 @@
 #include "TDataSource.h"
 #include "TableStore.h"
 
+#include "runtime/Guard.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 #include <algorithm>
+
+namespace {
+
+// Below this many rows a position is counted from the first key; above, from sampled keys.
+constexpr int SampleStep = 4096;
+
+} // namespace
 
 TTable::TTable(QObject* parent)
     : QObject(parent) {}
@@ -51,6 +61,8 @@ void TTable::Open() {
         store_ = std::move(store);
         count_ = store_->Count();
         blocks_.Clear();
+        blocks_.setKeyColumn(store_->KeyColumn());
+        readErrorShown_ = false;
         ReadCurrent(count_ > 0 ? 0 : -1);
     } catch (...) {
         store_.reset();
@@ -119,6 +131,35 @@ void TTable::MoveTo(int row) {
         Navigate([row] { return row; });
 }
 
+bool TTable::FindKey(const QVariant& key) {
+    CheckActive();
+    EndPending();
+    const bool reread = SyncWithOthers(true);
+    const int before = position_;
+    const bool found = PlaceOn(key);
+    if (reread || position_ != before || !found)
+        NotifyDataSetChanged();
+    return found;
+}
+
+std::optional<QVariant> TTable::KeyAt(int row) const {
+    if (!Active() || (state_ == TDataSetState::dsInsert && row == insertRow_))
+        return std::nullopt;
+    // The current row shows the record being edited: its key is the one it was read with.
+    if (row == position_ && state_ == TDataSetState::dsEdit)
+        return KeyOf(current_);
+    const Record* record = RowRecord(row);
+    if (!record)
+        return std::nullopt;
+    return KeyOf(*record);
+}
+
+void TTable::Refresh() {
+    CheckActive();
+    if (SyncWithOthers(true))
+        NotifyDataSetChanged();
+}
+
 void TTable::Navigate(const std::function<int()>& target) {
     CheckActive();
     EndPending();
@@ -145,11 +186,27 @@ const Record* TTable::RowRecord(int row) const {
         return buffer_.empty() ? nullptr : &buffer_;
     const int stored = state_ == TDataSetState::dsInsert && row > insertRow_ ? row - 1 : row;
     try {
-        return blocks_.At(stored,
-                          [this](int offset, int limit) { return store_->Fetch(offset, limit); });
-    } catch (const Exception&) {
-        return nullptr; // a row that cannot be read now shows empty
+        return StoredRow(stored);
+    } catch (const Exception& error) {
+        ReportReadError(error);
+        return nullptr;
     }
+}
+
+const Record* TTable::StoredRow(int position) const {
+    return blocks_.At(position, count_,
+                      [this](const std::optional<QVariant>& from, bool down, int skip, int limit) {
+                          return store_->Walk(from, down, skip, limit);
+                      });
+}
+
+void TTable::ReportReadError(const Exception& error) const {
+    if (readErrorShown_)
+        return;
+    readErrorShown_ = true;
+    // Rows are read while the list paints: the box waits for the event loop.
+    QTimer::singleShot(0, this,
+                       Guarded([message = error.Message()] { throw EDatabaseError(message); }));
 }
 
 void TTable::Edit() {
@@ -167,7 +224,7 @@ void TTable::Edit() {
     const QVariant key = KeyOf(current_);
     auto stored = store_->FetchByKey(key);
     if (!stored) {
-        ReadCurrent(std::min(store_->PositionOf(key), count_ - 1));
+        PlaceAfterGone(key);
         NotifyDataSetChanged();
         throw EngineErrors::RecordDeleted(store_->FilePath(), store_->KeyName(), key);
     }
@@ -195,40 +252,46 @@ void TTable::Post() {
     if (!Editing())
         throw EDatabaseError(DataMessages::NotEditing());
     UpdateRecord();
-    const QVariant key = KeyOf(buffer_);
-    if (state_ == TDataSetState::dsInsert) {
+    const bool inserting = state_ == TDataSetState::dsInsert;
+    if (inserting)
         store_->Insert(buffer_);
-        AfterWrite(key, 1);
-    } else {
+    else
         store_->Update(current_, buffer_);
-        AfterWrite(key, 0);
-    }
+    AfterWrite(inserting);
     modified_ = false;
     SetState(TDataSetState::dsBrowse);
     NotifyDataSetChanged();
 }
 
-void TTable::AfterWrite(const QVariant& key, int added) {
-    // The record is stored; what follows only finds its place, so a failure to read
-    // leaves the cursor on the record as written rather than the table pending.
-    const bool keyMoved = added != 0 || KeyOf(current_) != key;
-    blocks_.Clear();
+void TTable::AfterWrite(bool inserted) {
+    // The record is stored; what follows only finds its place, so a failure to read is shown
+    // and leaves the cursor on the record as written rather than the table pending.
+    const QVariant key = KeyOf(buffer_);
+    const bool renamed = !inserted && KeyOf(current_) != key;
     try {
-        if (store_->ChangedByOthers()) {
-            count_ = store_->Count();
-            position_ = store_->PositionOf(key);
-        } else {
-            count_ += added;
-            if (keyMoved)
-                position_ = store_->PositionOf(key);
-        }
-        position_ = std::clamp(position_, 0, count_ - 1);
         auto stored = store_->FetchByKey(key);
         current_ = stored ? std::move(*stored) : buffer_;
-    } catch (const Exception&) {
-        position_ = std::clamp(position_, 0, count_ - 1);
+        if (store_->ChangedByOthers()) {
+            blocks_.Clear();
+            count_ = store_->Count();
+            position_ = PositionOf(key);
+        } else if (inserted) {
+            position_ = PositionOf(key);
+            blocks_.Inserted(position_, current_);
+            ++count_;
+        } else if (renamed) {
+            blocks_.Removed(position_);
+            position_ = PositionOf(key);
+            blocks_.Inserted(position_, current_);
+        } else {
+            blocks_.Changed(position_, current_);
+        }
+    } catch (const Exception& error) {
+        blocks_.Clear();
         current_ = buffer_;
+        ReportReadError(error);
     }
+    position_ = std::clamp(position_, 0, count_ - 1);
     buffer_ = current_;
 }
 
@@ -238,6 +301,7 @@ void TTable::Cancel() {
     buffer_ = current_;
     modified_ = false;
     SetState(TDataSetState::dsBrowse);
+    SyncWithOthers(true);
     NotifyDataSetChanged();
 }
 
@@ -253,25 +317,16 @@ void TTable::Delete() {
     const QVariant key = KeyOf(current_);
     // A record another program removed already counts as deleted.
     const bool removed = store_->Remove(key);
-    blocks_.Clear();
-    if (store_->ChangedByOthers()) {
+    if (store_->ChangedByOthers() || !removed) {
+        blocks_.Clear();
         count_ = store_->Count();
-        ReadCurrent(count_ > 0 ? std::min(store_->PositionOf(key), count_ - 1) : -1);
+        PlaceAfterGone(key);
     } else {
-        count_ -= removed ? 1 : 0;
-        // The record now at the deleted one's place follows it in key order; at the end,
-        // the one before it.
-        auto next = store_->FetchNext(key);
-        if (next) {
-            current_ = std::move(*next);
-        } else if (auto prior = store_->FetchPrior(key)) {
-            current_ = std::move(*prior);
-            position_ = count_ - 1;
-        } else {
-            current_.clear();
-            position_ = -1;
-        }
-        buffer_ = current_;
+        blocks_.Removed(position_);
+        --count_;
+        // The record that follows the deleted one in key order takes its place; at the end, the
+        // one before it.
+        ReadCurrent(std::min(position_, count_ - 1));
     }
     modified_ = false;
     SetState(TDataSetState::dsBrowse);
@@ -299,19 +354,55 @@ bool TTable::SyncWithOthers(bool readCurrent) {
         return false;
     blocks_.Clear();
     count_ = store_->Count();
-    if (!current_.empty())
-        position_ = store_->PositionOf(KeyOf(current_));
-    position_ = count_ > 0 ? std::clamp(position_, 0, count_ - 1) : -1;
+    if (readCurrent && !Editing()) {
+        if (current_.empty())
+            ReadCurrent(count_ > 0 ? 0 : -1);
+        else
+            PlaceOn(KeyOf(current_));
+    } else if (!current_.empty()) {
+        position_ = std::min(PositionOf(KeyOf(current_)), count_ - 1);
+    }
     if (state_ == TDataSetState::dsInsert)
         insertRow_ = std::max(position_, 0);
-    if (readCurrent && !Editing())
-        ReadCurrent(position_);
     return true;
 }
 
+bool TTable::PlaceOn(const QVariant& key) {
+    auto stored = store_->FetchByKey(key);
+    if (!stored) {
+        PlaceAfterGone(key);
+        return false;
+    }
+    position_ = PositionOf(key);
+    current_ = std::move(*stored);
+    buffer_ = current_;
+    return true;
+}
+
+void TTable::PlaceAfterGone(const QVariant& key) {
+    if (auto next = store_->FetchNext(key)) {
+        position_ = PositionOf(KeyOf(*next));
+        current_ = std::move(*next);
+    } else if (auto prior = store_->FetchPrior(key)) {
+        position_ = count_ - 1;
+        current_ = std::move(*prior);
+    } else {
+        position_ = -1;
+        current_.clear();
+    }
+    buffer_ = current_;
+}
+
+int TTable::PositionOf(const QVariant& key) {
+    if (auto known = blocks_.PositionOf(key))
+        return *known;
+    if (!blocks_.Sampled() && count_ > 2 * SampleStep)
+        blocks_.SetSamples(store_->Samples(SampleStep));
+    return store_->PositionOf(key, blocks_.Below(key));
+}
+
 void TTable::ReadCurrent(int position) {
-    const Record* record = blocks_.At(
-        position, [this](int offset, int limit) { return store_->Fetch(offset, limit); });
+    const Record* record = StoredRow(position);
     position_ = record ? position : -1;
     current_ = record ? *record : Record();
     buffer_ = current_;

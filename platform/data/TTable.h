@@ -9,8 +9,10 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <vector>
 
+class Exception;
 class TDataLink;
 class TDataSource;
 class TableStore;
@@ -43,6 +45,14 @@ public:
     void Last();
     void Next();
     void MoveTo(int row);
+    // Makes the stored record with key current; when it is gone, the one a delete of it would
+    // leave current (the next, else the one before). False when it was gone.
+    bool FindKey(const QVariant& key);
+    // The key of a stored row as the list shows it; none for the pending inserted row or a row
+    // that cannot be read.
+    std::optional<QVariant> KeyAt(int row) const;
+    // Reads the list again when another program has committed since it was read.
+    void Refresh();
     // A value of any row as the list shows it, the pending record included.
     QVariant ValueAt(int row, const TField* field) const;
 
@@ -72,8 +82,15 @@ private:
     void ReadCurrent(int position);
     // Moves the cursor to the row target gives once pending input is handled.
     void Navigate(const std::function<int()>& target);
-    void AfterWrite(const QVariant& key, int added);
+    void AfterWrite(bool inserted);
+    // Makes the record with key current, or where a delete of it leaves the cursor.
+    bool PlaceOn(const QVariant& key);
+    void PlaceAfterGone(const QVariant& key);
+    int PositionOf(const QVariant& key);
     const Record* RowRecord(int row) const;
+    const Record* StoredRow(int position) const;
+    // A row the list cannot read shows empty; the first such failure is shown to the user.
+    void ReportReadError(const Exception& error) const;
     QVariant KeyOf(const Record& record) const;
     void BindFields(const TableStore& store);
     void UnbindFields();
@@ -100,4 +117,5 @@ private:
     Record buffer_;     // the record the fields show and write
     bool modified_ = false;
     mutable RowBlocks blocks_;
+    mutable bool readErrorShown_ = false;
 };

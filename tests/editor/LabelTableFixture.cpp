@@ -65,6 +65,39 @@ void LabelTableFixture::createTable(const QList<Row>& rows) {
     }
 }
 
+void LabelTableFixture::createTable(const QStringList& names) {
+    createTable();
+    withConnection(tablePath(), [&](QSqlDatabase& db) {
+        QVERIFY(db.transaction());
+        for (const QString& name : names)
+            run(db, QStringLiteral("INSERT INTO LABELDEF (\"Label Name\") VALUES (?)"), {name});
+        QVERIFY(db.commit());
+    });
+}
+
+void LabelTableFixture::overwriteKeyIndexPages(int pages) const {
+    QList<qint64> leaves;
+    qint64 pageSize = 0;
+    withConnection(tablePath(), [&](QSqlDatabase& db) {
+        QSqlQuery query(db);
+        QVERIFY2(query.exec(QStringLiteral("SELECT pageno FROM dbstat WHERE name = "
+                                           "'sqlite_autoindex_LABELDEF_1' AND pagetype = 'leaf' "
+                                           "ORDER BY pageno")),
+                 qPrintable(query.lastError().text()));
+        while (query.next())
+            leaves.append(query.value(0).toLongLong());
+        QVERIFY(query.exec(QStringLiteral("PRAGMA page_size")) && query.next());
+        pageSize = query.value(0).toLongLong();
+    });
+    QVERIFY2(leaves.size() > pages + 2, "too few index pages to damage the middle");
+    QFile file(tablePath());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    for (qint64 page : leaves.mid(leaves.size() / 2, pages)) {
+        QVERIFY(file.seek((page - 1) * pageSize));
+        QVERIFY(file.write(QByteArray(pageSize, '\xa5')) == pageSize);
+    }
+}
+
 void LabelTableFixture::dropAlias() {
     QFile config(configPath_);
     QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Truncate));

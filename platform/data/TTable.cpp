@@ -276,9 +276,9 @@ void TTable::AfterWrite(bool inserted) {
             count_ = store_->Count();
             position_ = PositionOf(key);
         } else if (inserted) {
+            ++count_;
             position_ = PositionOf(key);
             blocks_.Inserted(position_, current_);
-            ++count_;
         } else if (renamed) {
             blocks_.Removed(position_);
             position_ = PositionOf(key);
@@ -394,9 +394,22 @@ void TTable::PlaceAfterGone(const QVariant& key) {
 }
 
 int TTable::PositionOf(const QVariant& key) {
+    if (key.isNull())
+        return 0;
     if (auto known = blocks_.PositionOf(key))
         return *known;
-    if (!blocks_.Sampled() && count_ > 2 * SampleStep)
+    if (count_ <= 2 * SampleStep)
+        return store_->PositionOf(key, std::nullopt);
+    // Mostly near a row read or near the end: a short count from there. Elsewhere, sampled keys
+    // read in one walk bound every later count.
+    const auto below = blocks_.Below(key);
+    if (below && !below->key.isNull()) {
+        if (auto between = store_->CountFrom(below->key, key, SampleStep))
+            return below->position + *between;
+    }
+    if (auto after = store_->CountFrom(key, std::nullopt, SampleStep))
+        return count_ - *after;
+    if (!blocks_.Sampled())
         blocks_.SetSamples(store_->Samples(SampleStep));
     return store_->PositionOf(key, blocks_.Below(key));
 }

@@ -13,8 +13,6 @@ namespace {
 
 // Long enough for another program's short transaction, short enough not to freeze the window.
 constexpr int BusyTimeoutMs = 1000;
-// Room for the key index of a large table, so that positions are counted in memory.
-constexpr int CacheKiB = 16384;
 
 QString Quoted(const QString& identifier) {
     QString quoted = identifier;
@@ -69,8 +67,6 @@ TableStore::TableStore(const QString& filePath, const QString& tableName)
             throw EngineErrors::FromSql(db_.lastError(), filePath_, QString(), QVariant());
         ReadColumns(tableName);
         readOnly_ = !file.isWritable();
-        QSqlQuery cache = Prepared(QStringLiteral("PRAGMA cache_size = -%1").arg(CacheKiB));
-        Exec(cache, QVariant());
         ChangedByOthers();
     } catch (...) {
         db_.close();
@@ -247,6 +243,19 @@ int TableStore::PositionOf(const QVariant& key, const std::optional<RowBlocks::A
                                    .arg(table_, key_));
     query.addBindValue(key);
     return ReadInt(query, key);
+}
+
+std::optional<int> TableStore::CountFrom(const QVariant& from, const std::optional<QVariant>& to,
+                                         int cap) {
+    QSqlQuery query = Prepared(
+        QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 WHERE %2 >= ? %3 LIMIT ?)")
+            .arg(table_, key_, to ? QStringLiteral("AND %1 < ?").arg(key_) : QString()));
+    query.addBindValue(from);
+    if (to)
+        query.addBindValue(*to);
+    query.addBindValue(cap);
+    const int counted = ReadInt(query, from);
+    return counted < cap ? std::optional(counted) : std::nullopt;
 }
 
 std::vector<RowBlocks::Anchor> TableStore::Samples(int step) {

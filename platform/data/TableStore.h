@@ -42,6 +42,8 @@ public:
     std::optional<Record> FetchPrior(const QVariant& key);
     // The number of records whose key sorts before key, counted from a known key before it.
     int PositionOf(const QVariant& key, const std::optional<RowBlocks::Anchor>& below);
+    // The number of keys from from on (before to, when given) when fewer than cap.
+    std::optional<int> CountFrom(const QVariant& from, const std::optional<QVariant>& to, int cap);
     // Every step-th key with its position, each found by walking on from the one before.
     std::vector<RowBlocks::Anchor> Samples(int step);
     // True when another connection committed a change since the last call.

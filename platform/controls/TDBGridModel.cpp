@@ -69,6 +69,24 @@ void TDBGridModel::DataSetChanged() {
     emit RowsChanged();
 }
 
+// A row that came or went moves the rows after it; any other change of the count (another
+// program's writes) reads the list again in DataSetChanged.
+void TDBGridModel::RowInserted(int row) {
+    if (TableRowCount() != rows_ + 1 || row < 0 || row > rows_)
+        return;
+    beginInsertRows({}, row, row);
+    ++rows_;
+    endInsertRows();
+}
+
+void TDBGridModel::RowRemoved(int row) {
+    if (TableRowCount() != rows_ - 1 || row < 0 || row >= rows_)
+        return;
+    beginRemoveRows({}, row, row);
+    --rows_;
+    endRemoveRows();
+}
+
 void TDBGridModel::RecordChanged(TField*) {
     const int row = CurrentRow();
     if (row >= 0 && !columns_.empty())

@@ -29,6 +29,8 @@ public:
 
     void ActiveChanged() override;
     void DataSetChanged() override;
+    void RowInserted(int row) override;
+    void RowRemoved(int row) override;
     void RecordChanged(TField* field) override;
 
 signals:

@@ -244,6 +244,7 @@ void TTable::Insert() {
     buffer_.assign(store_->Columns().size(), QVariant());
     modified_ = false;
     SetState(TDataSetState::dsInsert);
+    NotifyRowInserted(insertRow_);
     NotifyDataSetChanged();
 }
 
@@ -298,10 +299,13 @@ void TTable::AfterWrite(bool inserted) {
 void TTable::Cancel() {
     if (!Editing())
         return;
+    const bool inserting = state_ == TDataSetState::dsInsert;
     buffer_ = current_;
     modified_ = false;
     SetState(TDataSetState::dsBrowse);
     SyncWithOthers(true);
+    if (inserting)
+        NotifyRowRemoved(insertRow_);
     NotifyDataSetChanged();
 }
 
@@ -315,6 +319,7 @@ void TTable::Delete() {
         throw EDatabaseError(DataMessages::EmptyDataSet());
     CheckCanModify();
     const QVariant key = KeyOf(current_);
+    const int row = position_;
     // A record another program removed already counts as deleted.
     const bool removed = store_->Remove(key);
     if (store_->ChangedByOthers() || !removed) {
@@ -330,6 +335,7 @@ void TTable::Delete() {
     }
     modified_ = false;
     SetState(TDataSetState::dsBrowse);
+    NotifyRowRemoved(row);
     NotifyDataSetChanged();
 }
 
@@ -509,6 +515,14 @@ void TTable::ForEachLink(const std::function<void(TDataLink*)>& call) {
 
 void TTable::NotifyDataSetChanged() {
     ForEachLink([](TDataLink* link) { link->NotifyDataSetChanged(); });
+}
+
+void TTable::NotifyRowInserted(int row) {
+    ForEachLink([row](TDataLink* link) { link->RowInserted(row); });
+}
+
+void TTable::NotifyRowRemoved(int row) {
+    ForEachLink([row](TDataLink* link) { link->RowRemoved(row); });
 }
 
 void TTable::NotifyRecordChanged(TField* field) {

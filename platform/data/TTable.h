@@ -97,6 +97,8 @@ private:
     void SetState(TDataSetState state);
     void ForEachLink(const std::function<void(TDataLink*)>& call);
     void NotifyDataSetChanged();
+    void NotifyRowInserted(int row);
+    void NotifyRowRemoved(int row);
     void NotifyRecordChanged(TField* field);
     QVariant FieldValue(const TField* field) const;
     void SetFieldValue(TField* field, const QVariant& stored);

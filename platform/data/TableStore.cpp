@@ -247,9 +247,9 @@ int TableStore::PositionOf(const QVariant& key, const std::optional<RowBlocks::A
 
 std::optional<int> TableStore::CountFrom(const QVariant& from, const std::optional<QVariant>& to,
                                          int cap) {
-    QSqlQuery query = Prepared(
-        QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 WHERE %2 >= ? %3 LIMIT ?)")
-            .arg(table_, key_, to ? QStringLiteral("AND %1 < ?").arg(key_) : QString()));
+    QSqlQuery query =
+        Prepared(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 WHERE %2 >= ? %3 LIMIT ?)")
+                     .arg(table_, key_, to ? QStringLiteral("AND %1 < ?").arg(key_) : QString()));
     query.addBindValue(from);
     if (to)
         query.addBindValue(*to);

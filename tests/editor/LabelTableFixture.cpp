@@ -102,3 +102,10 @@ QStringList LabelTableFixture::storedNames() const {
 void LabelTableFixture::exec(const QString& sql, const QVariantList& values) const {
     withConnection(tablePath(), [&](QSqlDatabase& db) { run(db, sql, values); });
 }
+
+void LabelTableFixture::execUnchecked(const QString& sql, const QVariantList& values) const {
+    withConnection(tablePath(), [&](QSqlDatabase& db) {
+        run(db, QStringLiteral("PRAGMA ignore_check_constraints = ON"), {});
+        run(db, sql, values);
+    });
+}

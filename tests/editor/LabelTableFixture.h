@@ -24,6 +24,8 @@ public:
     QStringList storedNames() const;
     // Runs one statement as another program would.
     void exec(const QString& sql, const QVariantList& values = {}) const;
+    // The same as a tool would that ignores the file's checks of kind and size.
+    void execUnchecked(const QString& sql, const QVariantList& values = {}) const;
 
 private:
     QTemporaryDir dir_;

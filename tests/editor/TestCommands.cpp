@@ -4,6 +4,7 @@
 #include "controls/TDBGrid.h"
 #include "controls/TOvcNotebook.h"
 #include "runtime/Application.h"
+#include "support/ScreenFit.h"
 
 #include <QAction>
 #include <QDialog>
@@ -38,6 +39,7 @@ private slots:
     void addLabel();
     void duplicateCopiesWhatTheFieldsShow_data();
     void duplicateCopiesWhatTheFieldsShow();
+    void duplicateQuestionFitsTheScreen();
     void addWithoutCurrentLabel_data();
     void addWithoutCurrentLabel();
     void addWhileLabelPending_data();
@@ -192,6 +194,27 @@ void TestCommands::duplicateCopiesWhatTheFieldsShow() {
     QCOMPARE(f->boxes->captions(), QStringList{QStringLiteral("Information")});
     QCOMPARE(f->layout(), kBrowsing);
     QCOMPARE(f->table.storedRows().value(0), copy);
+}
+
+// A file made by another tool may hold a name far longer than the field: the question still
+// fits the screen and shows both ends of the name.
+void TestCommands::duplicateQuestionFitsTheScreen() {
+    const QString name = QString(5000, QLatin1Char('A')) + QString(5000, QLatin1Char('Z'));
+    f = std::make_unique<MainWindowFixture>();
+    f->table.createTable();
+    f->table.execUnchecked(QStringLiteral("INSERT INTO LABELDEF (\"Label Name\") VALUES (?)"),
+                           {name});
+    QVERIFY(f->open());
+
+    QString fault = QStringLiteral("no box");
+    f->boxes->inspectEach([&](QWidget* box) { fault = ScreenFitFault(box); });
+    add(QStringLiteral("click No"));
+
+    QCOMPARE(fault, QString());
+    const QString shown = f->boxes->texts().value(0);
+    QVERIFY2(shown.startsWith(kDuplicateQuestion.arg("AAAA").chopped(5)), qPrintable(shown));
+    QVERIFY2(shown.endsWith("ZZZZ?"), qPrintable(shown));
+    QCOMPARE(f->layout(), kInserting);
 }
 
 void TestCommands::addWithoutCurrentLabel_data() {

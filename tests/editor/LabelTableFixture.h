@@ -17,6 +17,9 @@ public:
     ~LabelTableFixture();
 
     void createTable(const QList<Row>& rows = {});
+    // The same table as another tool may make it: the columns' kinds without the file's checks
+    // of kind and size.
+    void createHandMadeTable(const QList<Row>& rows);
     void dropAlias();
     QString tablePath() const;
 
@@ -24,10 +27,10 @@ public:
     QStringList storedNames() const;
     // Runs one statement as another program would.
     void exec(const QString& sql, const QVariantList& values = {}) const;
-    // The same as a tool would that ignores the file's checks of kind and size.
-    void execUnchecked(const QString& sql, const QVariantList& values = {}) const;
 
 private:
+    void insert(const QList<Row>& rows) const;
+
     QTemporaryDir dir_;
     QString configPath_;
     QByteArray previousConfig_;

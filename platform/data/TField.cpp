@@ -228,7 +228,7 @@ qint32 TField::AsInteger() const {
         return InIntegerRange(value) ? qRound(value) : 0;
     }
     case TFieldType::ftInteger: {
-        // Another program may have stored more than 32 bits: no part of it is a value.
+        // More than 32 bits, as another program may store, reads as 0 like a float beyond them.
         const qint64 value = stored.toLongLong();
         return InIntegerRange(double(value)) ? qint32(value) : 0;
     }

@@ -43,7 +43,10 @@ QString FittedMessage(const QString& message, const QFontMetrics& metrics, const
     qsizetype tooMany = fitted.size() / 2;
     while (tooMany - kept > 1) {
         const qsizetype each = (kept + tooMany) / 2;
-        (fits(BothEnds(fitted, each)) ? kept : tooMany) = each;
+        if (fits(BothEnds(fitted, each)))
+            kept = each;
+        else
+            tooMany = each;
     }
     return BothEnds(fitted, kept);
 }

@@ -22,6 +22,9 @@ public:
     // Writes garbage over this many leaf pages in the middle of the key's index, as a damaged
     // disk would; the table still opens and its first rows read.
     void overwriteKeyIndexPages(int pages) const;
+    // The same table as another tool may make it: the columns' kinds without the file's checks
+    // of kind and size.
+    void createHandMadeTable(const QList<Row>& rows);
     void dropAlias();
     QString tablePath() const;
 
@@ -31,6 +34,8 @@ public:
     void exec(const QString& sql, const QVariantList& values = {}) const;
 
 private:
+    void insert(const QList<Row>& rows) const;
+
     QTemporaryDir dir_;
     QString configPath_;
     QByteArray previousConfig_;

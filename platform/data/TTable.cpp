@@ -156,8 +156,17 @@ std::optional<QVariant> TTable::KeyAt(int row) const {
 
 void TTable::Refresh() {
     CheckActive();
-    if (SyncWithOthers(true))
-        NotifyDataSetChanged();
+    // A pending record keeps what the user typed; its Post or Cancel reads the list again.
+    if (Editing())
+        return;
+    // Reading the list is all this does: a failure is shown once, as when drawing rows, and
+    // never again at each activation of the window that the error box gives back.
+    try {
+        if (SyncWithOthers(true))
+            NotifyDataSetChanged();
+    } catch (const Exception& error) {
+        ReportReadError(error);
+    }
 }
 
 void TTable::Navigate(const std::function<int()>& target) {

@@ -51,7 +51,8 @@ public:
     // The key of a stored row as the list shows it; none for the pending inserted row or a row
     // that cannot be read.
     std::optional<QVariant> KeyAt(int row) const;
-    // Reads the list again when another program has committed since it was read.
+    // Reads the list again when another program has committed since it was read, unless a
+    // record is pending.
     void Refresh();
     // A value of any row as the list shows it, the pending record included.
     QVariant ValueAt(int row, const TField* field) const;

@@ -13,6 +13,8 @@ namespace {
 
 // Long enough for another program's short transaction, short enough not to freeze the window.
 constexpr int BusyTimeoutMs = 1000;
+// Rows are read by key seeks of a few pages each: a small page cache keeps a large table cheap.
+constexpr int CacheKiB = 512;
 
 QString Quoted(const QString& identifier) {
     QString quoted = identifier;
@@ -67,6 +69,8 @@ TableStore::TableStore(const QString& filePath, const QString& tableName)
             throw EngineErrors::FromSql(db_.lastError(), filePath_, QString(), QVariant());
         ReadColumns(tableName);
         readOnly_ = !file.isWritable();
+        QSqlQuery cache = Prepared(QStringLiteral("PRAGMA cache_size = -%1").arg(CacheKiB));
+        Exec(cache, QVariant());
         ChangedByOthers();
     } catch (...) {
         db_.close();

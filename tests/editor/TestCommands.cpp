@@ -61,6 +61,7 @@ private slots:
     void deleteAfterAStaleClick();
     void listShowsWhatAnotherProgramAdded_data();
     void listShowsWhatAnotherProgramAdded();
+    void typingSurvivesTheWindowBecomingActive();
     void damagedFileReportedOnce();
     void helpAndAboutLeaveLabelPending_data();
     void helpAndAboutLeaveLabelPending();
@@ -685,6 +686,23 @@ void TestCommands::listShowsWhatAnotherProgramAdded() {
     QCOMPARE(current(), QStringLiteral("Gamma"));
     QCOMPARE(currentRow(), 2);
     QCOMPARE(f->layout(), kBrowsing);
+}
+
+void TestCommands::typingSurvivesTheWindowBecomingActive() {
+    open({LabelTableFixture::label("Alpha"), LabelTableFixture::label("Gamma")},
+         QStringLiteral("Gamma"));
+    typeInto("DBEdit1", QStringLiteral("Gamma typed"));
+    f->table.exec(QStringLiteral("INSERT INTO LABELDEF (\"Label Name\") VALUES ('Beta')"));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(f->active());
+    QCOMPARE(current(), QStringLiteral("Gamma typed"));
+    QCOMPARE(f->layout(), kEditing);
+    QTest::mouseClick(f->button("BtnSave"), Qt::LeftButton);
+    QTRY_COMPARE(listRows(), 3);
+    QCOMPARE(f->table.storedNames(), (QStringList{"Alpha", "Beta", "Gamma typed"}));
 }
 
 void TestCommands::damagedFileReportedOnce() {

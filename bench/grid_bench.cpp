@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -104,6 +105,7 @@ struct Figures {
     double open = 0;
     double last = 0;
     double pageUp = 0;
+    double scroll = 0;
     double firstEdit = 0;
     double saveEdit = 0;
     double firstInsert = 0;
@@ -147,6 +149,16 @@ Figures Measure(int count) {
             form.Paint();
         }));
     figures.pageUp = Median(pages);
+
+    // The scroll bar dragged over the list: the rows drawn at each step.
+    QScrollBar* bar = form.grid.verticalScrollBar();
+    std::vector<double> scrolls;
+    for (int i = 1; i <= Repeats; ++i)
+        scrolls.push_back(Milliseconds([&] {
+            bar->setValue(bar->maximum() * i / (Repeats + 1));
+            form.Paint();
+        }));
+    figures.scroll = Median(scrolls);
 
     std::vector<double> edits, inserts, deletes;
     for (int i = 0; i < Repeats; ++i) {
@@ -202,6 +214,7 @@ int main(int argc, char* argv[]) {
         {"open to first paint", &Figures::open},
         {"last row (End)", &Figures::last},
         {"page up from the end", &Figures::pageUp},
+        {"scroll bar dragged, a step", &Figures::scroll},
         {"first Save of an edit at the end", &Figures::firstEdit},
         {"Save of an edit at the end", &Figures::saveEdit},
         {"first Save of a new label", &Figures::firstInsert},
@@ -211,7 +224,7 @@ int main(int argc, char* argv[]) {
     out << QStringLiteral("%1").arg("ms, medians of " + QString::number(Repeats), -34);
     for (int count : sizes)
         out << QStringLiteral("%1").arg(count, 10);
-    out << QStringLiteral("   x10 at the largest\n");
+    out << QStringLiteral("  largest/10\n");
     for (const auto& [name, member] : actions) {
         out << QStringLiteral("%1").arg(QString::fromLatin1(name), -34);
         for (const Figures& figures : all)

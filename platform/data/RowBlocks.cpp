@@ -11,16 +11,11 @@ bool RowBlocks::KeyLess(const QVariant& a, const QVariant& b) {
     return a.toString().toUtf8() < b.toString().toUtf8();
 }
 
-const Record* RowBlocks::At(int position, int count, const Loader& load) {
-    if (position < 0 || position >= count)
-        return nullptr;
-    auto next = std::partition_point(blocks_.begin(), blocks_.end(),
-                                     [position](const Block& b) { return b.End() <= position; });
-    if (next != blocks_.end() && next->first <= position)
-        return &next->rows[position - next->first];
-
+RowBlocks::Walk RowBlocks::Plan(int position, int count) const {
     // The rows between the neighbouring blocks are unknown; walk to position from the nearest
     // known key on either side, or from an end of the table.
+    auto next = std::partition_point(blocks_.begin(), blocks_.end(),
+                                     [position](const Block& b) { return b.End() <= position; });
     const int gapFirst = next == blocks_.begin() ? 0 : std::prev(next)->End();
     const int gapEnd = next == blocks_.end() ? count : next->first;
     std::optional<Anchor> below;
@@ -43,28 +38,43 @@ const Record* RowBlocks::At(int position, int count, const Loader& load) {
     const int aboveEnd = above ? above->position : count;
     const int spanEnd = std::min(aboveEnd, position + BlockSize);
     const int aboveSkip = aboveEnd - spanEnd;
-    std::optional<QVariant> from;
-    Block block;
     if (belowSkip <= aboveSkip) {
-        if (below)
-            from = below->key;
-        block.rows =
-            load(from, false, belowSkip, std::min(gapEnd, position + BlockSize) - position);
-        block.first = position;
-    } else {
-        if (above)
-            from = above->key;
-        const int spanFirst = std::max(spanEnd - BlockSize, gapFirst);
-        block.rows = load(from, true, aboveSkip, spanEnd - spanFirst);
-        block.first = spanEnd - static_cast<int>(block.rows.size());
+        return {below ? std::optional(below->key) : std::nullopt, false, belowSkip,
+                std::min(gapEnd, position + BlockSize) - position, position};
     }
+    const int spanFirst = std::max(spanEnd - BlockSize, gapFirst);
+    return {above ? std::optional(above->key) : std::nullopt, true, aboveSkip, spanEnd - spanFirst,
+            spanEnd};
+}
+
+const Record* RowBlocks::Find(int position) const {
+    auto found = std::partition_point(blocks_.begin(), blocks_.end(),
+                                      [position](const Block& b) { return b.End() <= position; });
+    if (found == blocks_.end() || found->first > position)
+        return nullptr;
+    return &found->rows[position - found->first];
+}
+
+int RowBlocks::Skip(int position, int count) const {
+    if (position < 0 || position >= count || Find(position))
+        return 0;
+    return Plan(position, count).skip;
+}
+
+const Record* RowBlocks::At(int position, int count, const Loader& load) {
+    if (position < 0 || position >= count)
+        return nullptr;
+    if (const Record* known = Find(position))
+        return known;
+    const Walk walk = Plan(position, count);
+    Block block{walk.edge, load(walk.from, walk.down, walk.skip, walk.limit)};
+    // Going down, the rows end at the edge.
+    if (walk.down)
+        block.first -= static_cast<int>(block.rows.size());
     if (block.rows.empty() || block.first > position || block.End() <= position)
         return nullptr;
-    const int index = position - block.first;
     Keep(std::move(block), position);
-    auto kept = std::partition_point(blocks_.begin(), blocks_.end(),
-                                     [position](const Block& b) { return b.End() <= position; });
-    return &kept->rows[index];
+    return Find(position);
 }
 
 void RowBlocks::Keep(Block block, int near) {

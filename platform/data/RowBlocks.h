@@ -32,6 +32,8 @@ public:
     // The row at position of a table of count rows, read when it is not known; nullptr past the
     // end. The pointer stays valid until the next call.
     const Record* At(int position, int count, const Loader& load);
+    // The rows a read of position would walk past; 0 when the row is known.
+    int Skip(int position, int count) const;
     // Where key is or would be among the rows read, when a block covers it.
     std::optional<int> PositionOf(const QVariant& key) const;
     // The known key nearest before key: a row read or a sample.
@@ -53,7 +55,18 @@ private:
         int End() const { return first + static_cast<int>(rows.size()); }
     };
 
+    // A read: the rows after from (or before it, going down), starting (or ending) at edge.
+    struct Walk {
+        std::optional<QVariant> from;
+        bool down;
+        int skip;
+        int limit;
+        int edge;
+    };
+
     const QVariant& KeyOf(const Record& record) const { return record[keyColumn_]; }
+    const Record* Find(int position) const;
+    Walk Plan(int position, int count) const;
     void Keep(Block block, int near);
 
     static constexpr int BlockSize = 64;

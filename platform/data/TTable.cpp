@@ -203,6 +203,11 @@ const Record* TTable::RowRecord(int row) const {
 }
 
 const Record* TTable::StoredRow(int position) const {
+    // A jump far from every row read, as a drag of the scroll bar makes: the keys sampled in one
+    // walk bound this walk and every later one.
+    if (count_ > 2 * SampleStep && !blocks_.Sampled() &&
+        blocks_.Skip(position, count_) > 2 * SampleStep)
+        blocks_.SetSamples(store_->Samples(SampleStep));
     return blocks_.At(position, count_,
                       [this](const std::optional<QVariant>& from, bool down, int skip, int limit) {
                           return store_->Walk(from, down, skip, limit);

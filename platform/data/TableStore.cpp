@@ -177,13 +177,27 @@ std::vector<Record> TableStore::Walk(const std::optional<QVariant>& from, bool d
     if (from)
         where = from->isNull() ? QStringLiteral("WHERE %1 IS NOT NULL").arg(key_)
                                : QStringLiteral("WHERE %1 %2 ?").arg(key_, down ? "<" : ">");
-    QSqlQuery query = Prepared(
-        QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY %4 %5 LIMIT ? OFFSET ?")
-            .arg(columnList_, table_, where, key_, down ? QStringLiteral("DESC") : QString()));
+    const QString order = key_ + (down ? QStringLiteral(" DESC") : QString());
+    if (skip > 0) {
+        // The skipped rows are walked on the key index alone, not read.
+        QSqlQuery last =
+            Prepared(QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY %4 LIMIT 1 OFFSET ?")
+                         .arg(key_, table_, where, order));
+        if (from && !from->isNull())
+            last.addBindValue(*from);
+        last.addBindValue(skip - 1);
+        Exec(last, QVariant());
+        if (!Next(last))
+            return {};
+        const QVariant skipped = last.value(0);
+        last.finish();
+        return Walk(skipped, down, 0, limit);
+    }
+    QSqlQuery query = Prepared(QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY %4 LIMIT ?")
+                                   .arg(columnList_, table_, where, order));
     if (from && !from->isNull())
         query.addBindValue(*from);
     query.addBindValue(limit);
-    query.addBindValue(skip);
     Exec(query, QVariant());
     std::vector<Record> records = ReadRecords(query);
     if (!down)

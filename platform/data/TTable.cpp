@@ -16,7 +16,8 @@
 
 namespace {
 
-// Below this many rows a position is counted from the first key; above, from sampled keys.
+// Rows between the keys sampled in a large table: no position is counted over more index
+// entries than this, and a smaller table is counted from its first key.
 constexpr int SampleStep = 4096;
 
 } // namespace

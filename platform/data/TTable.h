@@ -83,11 +83,14 @@ private:
     void ReadCurrent(int position);
     // Moves the cursor to the row target gives once pending input is handled.
     void Navigate(const std::function<int()>& target);
+    // Places the record just stored and tells the rows read of it.
     void AfterWrite(bool inserted);
-    // Makes the record with key current, or where a delete of it leaves the cursor.
+    // Makes the record with key current, or, when it is gone, the one a delete of it leaves.
     bool PlaceOn(const QVariant& key);
     void PlaceAfterGone(const QVariant& key);
+    // The stored rows whose key sorts before key.
     int PositionOf(const QVariant& key);
+    // A row as the list shows it (the pending record at its place), or a stored one.
     const Record* RowRecord(int row) const;
     const Record* StoredRow(int position) const;
     // A row the list cannot read shows empty; the first such failure is shown to the user.

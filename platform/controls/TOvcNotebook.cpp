@@ -9,7 +9,9 @@
 TOvcNotebook::TOvcNotebook(QWidget* parent)
     : QStackedWidget(parent) {
     setFrameStyle(QFrame::NoFrame);
-    setFocusPolicy(Qt::StrongFocus);
+    // Only its tabs would take the focus by a click, and they are hidden: a click on a page
+    // leaves the focus where it is.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void TOvcNotebook::setPageIndex(int index) {

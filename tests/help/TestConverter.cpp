@@ -41,6 +41,20 @@ struct Converter {
     std::unique_ptr<TFrmHelp> help;
     TOvcNumericField* field;
     QLabel* result;
+
+    // Replaces the field's text by typing, as a user selects it all and types over it.
+    void Retype(const QString& keys) const {
+        QTest::mouseClick(field, Qt::LeftButton);
+        Press(Qt::Key_Home);
+        Press(Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClicks(field, keys);
+    }
+    void ClickSpinner(bool up) const {
+        auto* spinner = Part<TOvcSpinner>(help.get(), "OvcSpinner1");
+        const int quarter = spinner->height() / 4;
+        QTest::mouseClick(spinner, Qt::LeftButton, {},
+                          QPoint(spinner->width() / 2, up ? quarter : spinner->height() - quarter));
+    }
 };
 
 Converter OpenConverter() {
@@ -121,17 +135,12 @@ void TestConverter::typedCentimetersConvertAtEachChange() {
     QFETCH(QString, inches);
     QLocale::setDefault(QLocale(locale));
     auto converter = OpenConverter();
-    QTest::mouseClick(converter.field, Qt::LeftButton);
-    Press(Qt::Key_Home);
-    Press(Qt::Key_End, Qt::ShiftModifier);
 
-    QTest::keyClicks(converter.field, typed);
+    converter.Retype(typed);
 
     QCOMPARE(converter.result->text(), inches);
     // The first character alone already changed the result.
-    Press(Qt::Key_Home);
-    Press(Qt::Key_End, Qt::ShiftModifier);
-    QTest::keyClicks(converter.field, "1");
+    converter.Retype("1");
     QCOMPARE(converter.result->text(), QLocale().toString(0.3937));
 }
 
@@ -173,11 +182,8 @@ void TestConverter::spinnerStepConverts() {
     auto converter = OpenConverter();
     if (start >= 0)
         converter.field->setAsFloat(start);
-    auto* spinner = Part<TOvcSpinner>(converter.help.get(), "OvcSpinner1");
 
-    const int quarter = spinner->height() / 4;
-    QTest::mouseClick(spinner, Qt::LeftButton, {},
-                      QPoint(spinner->width() / 2, up ? quarter : spinner->height() - quarter));
+    converter.ClickSpinner(up);
 
     QCOMPARE(FocusName(), "OvcNumericField1");
     QCOMPARE(converter.field->AsFloat(), value);
@@ -205,15 +211,9 @@ void TestConverter::spinnerStepReadsTheFieldAsItIs() {
     QFETCH(QString, inches);
     auto converter = OpenConverter();
     ModalResponder boxes;
-    QTest::mouseClick(converter.field, Qt::LeftButton);
-    Press(Qt::Key_Home);
-    Press(Qt::Key_End, Qt::ShiftModifier);
-    QTest::keyClicks(converter.field, typed);
-    auto* spinner = Part<TOvcSpinner>(converter.help.get(), "OvcSpinner1");
+    converter.Retype(typed);
 
-    const int quarter = spinner->height() / 4;
-    QTest::mouseClick(spinner, Qt::LeftButton, {},
-                      QPoint(spinner->width() / 2, up ? quarter : spinner->height() - quarter));
+    converter.ClickSpinner(up);
     QCoreApplication::processEvents();
 
     QCOMPARE(boxes.texts(), QStringList());

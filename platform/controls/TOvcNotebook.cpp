@@ -27,9 +27,9 @@ void TOvcNotebook::setController(TOvcController* controller) {
 void TOvcNotebook::keyPressEvent(QKeyEvent* event) {
     Guard([&] {
         // Keys that the controls of a page pass on are not the notebook's.
-        const TOvcCommand command = !hasFocus() || count() == 0 ? TOvcCommand::ccNone
-                                    : controller_               ? controller_->Translate(*event)
-                                                  : TOvcController::TranslateDefault(*event);
+        const TOvcCommand command = !hasFocus() || count() == 0
+                                        ? TOvcCommand::ccNone
+                                        : TOvcController::TranslateFor(controller_, *event);
         switch (command) {
         case TOvcCommand::ccDown:
             setPageIndex((PageIndex() + 1) % count());

@@ -23,6 +23,7 @@ private slots:
     void showsInchesOfTheFieldsValue();
     void typedCentimetersConvertAtEachChange_data();
     void typedCentimetersConvertAtEachChange();
+    void digitTypedOverConverts();
     void textThatIsNoValueShowsZero_data();
     void textThatIsNoValueShowsZero();
     void spinnerStepConverts_data();
@@ -142,6 +143,19 @@ void TestConverter::typedCentimetersConvertAtEachChange() {
     // The first character alone already changed the result.
     converter.Retype("1");
     QCOMPARE(converter.result->text(), QLocale().toString(0.3937));
+}
+
+void TestConverter::digitTypedOverConverts() {
+    auto converter = OpenConverter();
+    QTest::mouseClick(converter.field, Qt::LeftButton);
+    Press(Qt::Key_Home);
+    Press(Qt::Key_Insert);
+    QCOMPARE(converter.result->text(), "1.0");
+
+    QTest::keyClicks(converter.field, "3");
+
+    QCOMPARE(converter.field->text(), "3.54");
+    QCOMPARE(converter.result->text(), "1.394");
 }
 
 void TestConverter::textThatIsNoValueShowsZero_data() {

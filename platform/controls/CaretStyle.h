@@ -11,7 +11,6 @@ public:
     // Takes the line edit's drawing over and lives as long as it does.
     explicit CaretStyle(QLineEdit& edit);
 
-    bool Block() const { return block_; }
     void setBlock(bool block);
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,

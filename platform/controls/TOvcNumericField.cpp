@@ -249,6 +249,7 @@ void TOvcNumericField::ToggleInsertMode() {
     caret_->setBlock(!insertMode_);
 }
 
+// In overwrite mode the character takes the place of the digit after the caret, if one is there.
 void TOvcNumericField::TypeCharacter(QKeyEvent& event) {
     const int position = cursorPosition();
     const bool over = !insertMode_ && !hasSelectedText() && position < text().size() &&
@@ -287,7 +288,8 @@ void TOvcNumericField::keyPressEvent(QKeyEvent* event) {
             ToggleSign();
         } else if (typed == QLatin1String(" ")) {
             return;
-        } else if (typed.size() == 1 && typed.front().isPrint()) {
+        } else if (typed.size() == 1 && typed.front().isPrint() &&
+                   !event->modifiers().testFlag(Qt::ControlModifier)) {
             TypeCharacter(*event);
         } else {
             QLineEdit::keyPressEvent(event);

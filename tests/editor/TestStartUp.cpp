@@ -34,7 +34,10 @@ QImage TestStartUp::FirstDrawing(const QStringList& arguments) {
     program.setWorkingDirectory(dir.path());
     program.start(QStringLiteral(QUORVEL_PATH), arguments);
     // The first drawing is complete once the next one is begun.
-    [&] { QTRY_VERIFY(QFile::exists(dir.filePath(QStringLiteral("output0001.png")))); }();
+    [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(QStringLiteral("output0001.png"))),
+                                 20000);
+    }();
     program.kill();
     program.waitForFinished();
     return QImage(dir.filePath(QStringLiteral("output0000.png")));

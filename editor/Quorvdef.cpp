@@ -7,9 +7,13 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <algorithm>
 
 int main(int argc, char* argv[]) {
-    QApplication qtApplication(argc, argv);
+    // The program takes no arguments: Qt is handed only the program's name, so that none of its
+    // own options (-platform, -reverse, -geometry, -style ...) acts. Its environment still does.
+    int qtArgc = std::min(argc, 1);
+    QApplication qtApplication(qtArgc, argv);
     InitResources();
     TApplication application;
     application.setIcon(QIcon(QStringLiteral(":/icons/quorvel.png")));

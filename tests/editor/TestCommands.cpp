@@ -140,6 +140,8 @@ void TestCommands::addLabel_data() {
     QTest::newRow("Esc answers No") << "Esc" << false;
     QTest::newRow("Enter answers Yes") << "Return" << true;
     QTest::newRow("close box duplicates") << "close" << true;
+    QTest::newRow("letter y duplicates") << "Y" << true;
+    QTest::newRow("letter n adds a blank label") << "N" << false;
 }
 
 void TestCommands::addLabel() {
@@ -518,6 +520,12 @@ void TestCommands::deleteLabel_data() {
     QTest::newRow("Esc") << "browse" << three << "Beta"
                          << "Esc" << three << "Beta"
                          << "";
+    QTest::newRow("letter y") << "browse" << three << "Beta"
+                              << "Y" << QStringList{"Alpha", "Gamma"} << "Gamma"
+                              << "";
+    QTest::newRow("letter n") << "browse" << three << "Beta"
+                              << "N" << three << "Beta"
+                              << "";
     QTest::newRow("close box") << "browse" << three << "Beta"
                                << "close" << three << "Beta"
                                << "";

@@ -8,11 +8,11 @@
 #include "controls/TOvcController.h"
 #include "data/TDataSource.h"
 #include "data/TTable.h"
+#include "forms/Guard.h"
+#include "forms/MessageDlg.h"
+#include "forms/ScreenCenter.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Formatting.h"
-#include "runtime/Guard.h"
-#include "runtime/MessageDlg.h"
-#include "runtime/ScreenCenter.h"
 
 #include <QAction>
 #include <QLabel>

@@ -3,7 +3,8 @@
 #include "Labekm.h"
 
 #include "Resources.h"
-#include "runtime/Application.h"
+#include "StockGlyphs.h"
+#include "forms/Application.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -11,6 +12,7 @@
 int main(int argc, char* argv[]) {
     QApplication qtApplication(argc, argv);
     InitResources();
+    UseProgramStockGlyphs();
     TApplication application;
     application.setIcon(QIcon(QStringLiteral(":/icons/quorvel.png")));
     application.setTitle(QStringLiteral("Quorvel"));

@@ -4,10 +4,10 @@
 
 #include "FileDate.h"
 #include "ProgramVersion.h"
+#include "forms/Guard.h"
 #include "runtime/DateTime.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Formatting.h"
-#include "runtime/Guard.h"
 
 #include <QCoreApplication>
 #include <QLatin1String>

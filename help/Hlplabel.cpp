@@ -3,8 +3,8 @@
 #include "ui_Hlplabel.h"
 
 #include "controls/TOvcController.h"
+#include "forms/Guard.h"
 #include "runtime/Formatting.h"
-#include "runtime/Guard.h"
 
 #include <QKeyEvent>
 #include <QRadioButton>

@@ -2,7 +2,7 @@
 
 #include "AcceleratorKey.h"
 #include "data/TField.h"
-#include "runtime/Guard.h"
+#include "forms/Guard.h"
 
 #include <QKeyEvent>
 

@@ -1,7 +1,7 @@
-#include "runtime/MessageForm.h"
+#include "forms/MessageForm.h"
 
-#include "runtime/Guard.h"
-#include "runtime/ScreenCenter.h"
+#include "forms/Guard.h"
+#include "forms/ScreenCenter.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

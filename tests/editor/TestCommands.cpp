@@ -1,9 +1,10 @@
 #include "MainWindowFixture.h"
 
 #include "Resources.h"
+#include "StockGlyphs.h"
 #include "controls/TDBGrid.h"
 #include "controls/TOvcNotebook.h"
-#include "runtime/Application.h"
+#include "forms/Application.h"
 
 #include <QAction>
 #include <QDialog>
@@ -74,6 +75,7 @@ private:
 
 void TestCommands::initTestCase() {
     InitResources();
+    UseProgramStockGlyphs();
     application = std::make_unique<TApplication>();
     application->setTitle(QStringLiteral("Quorvel"));
 }

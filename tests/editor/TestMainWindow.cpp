@@ -1,8 +1,10 @@
 #include "MainWindowFixture.h"
 
 #include "Resources.h"
+#include "StockGlyphs.h"
+#include "controls/TBitBtn.h"
 #include "controls/TDBGrid.h"
-#include "runtime/Application.h"
+#include "forms/Application.h"
 
 #include <QAction>
 #include <QLabel>
@@ -32,6 +34,8 @@ private slots:
     void menuIsTheSameInEveryState();
     void lengthSpunToHundredIsStoredAsShown();
     void tabOrder();
+    void buttonsShowTheProgramsGlyphs_data();
+    void buttonsShowTheProgramsGlyphs();
 
 private:
     std::unique_ptr<MainWindowFixture> f;
@@ -40,6 +44,7 @@ private:
 
 void TestMainWindow::initTestCase() {
     InitResources();
+    UseProgramStockGlyphs();
     application = std::make_unique<TApplication>();
     application->setTitle(QStringLiteral("Quorvel"));
 }
@@ -359,6 +364,28 @@ void TestMainWindow::tabOrder() {
     }
     QCOMPARE(visited, order);
     QCOMPARE(f->boxes->captions(), QStringList());
+}
+
+void TestMainWindow::buttonsShowTheProgramsGlyphs_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("glyph");
+    QTest::newRow("save") << "BtnSave"
+                          << ":/glyphs/save.png";
+    QTest::newRow("cancel") << "BtnCancel"
+                            << ":/glyphs/cancel.png";
+    QTest::newRow("help") << "BitBtn1"
+                          << ":/glyphs/help.png";
+    QTest::newRow("exit") << "BtnExit"
+                          << ":/glyphs/exit.png";
+}
+
+void TestMainWindow::buttonsShowTheProgramsGlyphs() {
+    QFETCH(QString, button);
+    QFETCH(QString, glyph);
+    f = std::make_unique<MainWindowFixture>();
+    f->table.createTable();
+    QVERIFY(f->open());
+    QCOMPARE(f->part<TBitBtn>(qPrintable(button))->Glyph().toImage(), QPixmap(glyph).toImage());
 }
 
 QTEST_MAIN(TestMainWindow)

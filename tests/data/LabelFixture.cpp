@@ -1,5 +1,6 @@
 #include "LabelFixture.h"
 
+#include "LabelRecord.h"
 #include "LabelTable.h"
 #include "data/AliasConfig.h"
 
@@ -7,7 +8,11 @@
 #include <QSqlQuery>
 
 LabelFixture::LabelFixture(const QStringList& names)
-    : otherName_(QStringLiteral("other-%1").arg(quintptr(this))) {
+    : name(fields[LabelRecord::LabelName])
+    , height(fields[LabelRecord::Height])
+    , across(fields[LabelRecord::Across])
+    , feed(fields[LabelRecord::ContinuousFeed])
+    , otherName_(QStringLiteral("other-%1").arg(quintptr(this))) {
     qputenv("TABLEDB_CONFIG", ConfigPath().toLocal8Bit());
     QString error;
     if (!LabelTable::Create(dir_.path(), &error))
@@ -22,20 +27,7 @@ LabelFixture::LabelFixture(const QStringList& names)
 
     table.setObjectName(QStringLiteral("TblLabel"));
     table.setDatabaseName(QStringLiteral("HLVDB"));
-    table.setTableName(QStringLiteral("LABELDEF.DB"));
-    auto add = [this](TField* field) {
-        fields_.emplace_back(field);
-        return field;
-    };
-    name = add(new TStringField(&table, QStringLiteral("Label Name"), 40));
-    for (const char* length : {"Left Margin", "Top Margin"})
-        add(new TFloatField(&table, QString::fromLatin1(length)));
-    height = add(new TFloatField(&table, QStringLiteral("Height")));
-    for (const char* length : {"Width", "Horizontal Gap", "Vertical Gap"})
-        add(new TFloatField(&table, QString::fromLatin1(length)));
-    across = add(new TIntegerField(&table, QStringLiteral("Across")));
-    add(new TIntegerField(&table, QStringLiteral("Down")));
-    feed = add(new TBooleanField(&table, QStringLiteral("Continuous Feed")));
+    table.setTableName(LabelTable::FileName());
     source.setDataSet(&table);
 }
 
@@ -64,7 +56,8 @@ QSqlDatabase LabelFixture::Other() {
 
 QStringList LabelFixture::StoredNames() {
     QSqlQuery query(Other());
-    query.exec(QStringLiteral("SELECT \"Label Name\" FROM LABELDEF ORDER BY \"Label Name\""));
+    query.exec(
+        QStringLiteral("SELECT %1 FROM LABELDEF ORDER BY %1").arg(LabelRecord::Key.Quoted()));
     QStringList names;
     while (query.next())
         names << query.value(0).toString();

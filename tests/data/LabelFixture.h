@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LabelFields.h"
 #include "data/TDataSource.h"
 #include "data/TTable.h"
 
@@ -29,6 +30,7 @@ public:
 
     TTable table;
     TDataSource source;
+    LabelFields fields{&table};
     TField* name;
     TField* height;
     TField* across;
@@ -37,5 +39,4 @@ public:
 private:
     QTemporaryDir dir_;
     QString otherName_;
-    std::vector<std::unique_ptr<TField>> fields_;
 };

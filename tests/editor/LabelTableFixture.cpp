@@ -1,5 +1,6 @@
 #include "LabelTableFixture.h"
 
+#include "LabelRecord.h"
 #include "LabelTable.h"
 
 #include <QFile>
@@ -10,9 +11,12 @@
 
 namespace {
 
-const QString kColumns = QStringLiteral(
-    "\"Label Name\", \"Left Margin\", \"Top Margin\", \"Height\", \"Width\", \"Horizontal Gap\", "
-    "\"Vertical Gap\", \"Across\", \"Down\", \"Continuous Feed\"");
+QString ColumnList() {
+    QStringList names;
+    for (const LabelRecord::Column* column : LabelRecord::Columns)
+        names.append(column->Quoted());
+    return names.join(QStringLiteral(", "));
+}
 
 template <typename F> void withConnection(const QString& path, F&& use) {
     const QString name = QStringLiteral("fixture");
@@ -59,8 +63,9 @@ void LabelTableFixture::createTable(const QList<Row>& rows) {
     QString error;
     QVERIFY2(LabelTable::Create(dir_.path(), &error), qPrintable(error));
     for (const Row& row : rows) {
-        exec(QStringLiteral("INSERT INTO LABELDEF (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                 .arg(kColumns),
+        exec(QStringLiteral("INSERT INTO LABELDEF (%1) VALUES (%2)")
+                 .arg(ColumnList(), QStringList(LabelRecord::Columns.size(), QStringLiteral("?"))
+                                        .join(QStringLiteral(", "))),
              row);
     }
 }
@@ -78,12 +83,12 @@ QList<LabelTableFixture::Row> LabelTableFixture::storedRows() const {
     QList<Row> rows;
     withConnection(tablePath(), [&](QSqlDatabase& db) {
         QSqlQuery query(db);
-        QVERIFY(query.exec(
-            QStringLiteral("SELECT %1 FROM LABELDEF ORDER BY \"Label Name\"").arg(kColumns)));
+        QVERIFY(query.exec(QStringLiteral("SELECT %1 FROM LABELDEF ORDER BY %2")
+                               .arg(ColumnList(), LabelRecord::Key.Quoted())));
         while (query.next()) {
             Row row;
-            for (int column = 0; column < 10; ++column) {
-                row.append(query.value(column));
+            for (const LabelRecord::Column* column : LabelRecord::Columns) {
+                row.append(query.value(column->index));
             }
             rows.append(row);
         }

@@ -81,6 +81,8 @@ TFrmLabelm::~TFrmLabelm() {
     // The window is going: no state change may reach controls being destroyed.
     DataSource1->disconnect(this);
     TblLabel->Close();
+    if (FrmLabelm == this)
+        FrmLabelm = nullptr;
 }
 
 // Captions that fit their text in whatever font the system substitutes; "Side" keeps its right
@@ -259,7 +261,7 @@ bool TFrmLabelm::saveLabel() {
     if (name[0] >= u'a' && name[0] <= u'z') {
         name[0] = name[0].toUpper();
     }
-    ui->DBEdit1->setText(name);
+    ui->DBEdit1->enterText(name);
     try {
         TblLabel->Post();
     } catch (const EAbort&) {

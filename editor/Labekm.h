@@ -50,4 +50,5 @@ private:
     bool shownOnce = false;
 };
 
+// The main window while it lives.
 extern TFrmLabelm* FrmLabelm;

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The example list's column of names; the marker column before it keeps the default width.
+constexpr int kExampleNameWidth = 196;
+
 // The example list pictures the main window's list: its first row and column are fixed cells,
 // drawn in the button colour and never selected; no cell can be edited.
 void MakeFixedCells(QTableWidget* grid) {
@@ -46,7 +49,7 @@ TFrmHelp::TFrmHelp(QWidget* owner)
     ui->OvcNumericField1->setController(OvcController1);
     ui->OvcSpinner1->setFocusedControl(ui->OvcNumericField1);
     MakeFixedCells(ui->StringGrid2);
-    ui->StringGrid2->setColumnWidth(1, 196);
+    ui->StringGrid2->setColumnWidth(1, kExampleNameWidth);
 
     for (const auto& [topic, page] : Topics()) {
         UpdateTabStop(topic);

@@ -50,11 +50,7 @@ const QString& TDBEdit::DataField() const {
     return link_.FieldName();
 }
 
-QString TDBEdit::Text() const {
-    return text();
-}
-
-void TDBEdit::setText(const QString& text) {
+void TDBEdit::enterText(const QString& text) {
     if (text == this->text())
         return;
     QLineEdit::setText(text);

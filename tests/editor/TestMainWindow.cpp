@@ -36,6 +36,7 @@ private slots:
     void tabOrder();
     void buttonsShowTheProgramsGlyphs_data();
     void buttonsShowTheProgramsGlyphs();
+    void globalWindowIsClearedWhenItGoes();
 
 private:
     std::unique_ptr<MainWindowFixture> f;
@@ -386,6 +387,15 @@ void TestMainWindow::buttonsShowTheProgramsGlyphs() {
     f->table.createTable();
     QVERIFY(f->open());
     QCOMPARE(f->part<TBitBtn>(qPrintable(button))->Glyph().toImage(), QPixmap(glyph).toImage());
+}
+
+void TestMainWindow::globalWindowIsClearedWhenItGoes() {
+    f = std::make_unique<MainWindowFixture>();
+    f->table.createTable();
+    QVERIFY(f->open());
+    FrmLabelm = f->window.get();
+    f->window.reset();
+    QVERIFY(FrmLabelm == nullptr);
 }
 
 QTEST_MAIN(TestMainWindow)

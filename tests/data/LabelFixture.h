@@ -10,7 +10,8 @@
 #include <memory>
 
 // A label table of its own in a temporary folder, reached through the alias HLVDB of a
-// configuration file that TABLEDB_CONFIG points at, and a TblLabel with the ten fields.
+// configuration file that TABLEDB_CONFIG points at while the fixture lives, and a TblLabel with
+// the record's fields. A fixture that cannot be built stops the test program.
 class LabelFixture {
 public:
     // Creates the table holding one record for each name (other fields 1.5, 2, true).
@@ -25,7 +26,8 @@ public:
     QSqlDatabase Other();
     // The stored names in key order, read by another connection.
     QStringList StoredNames();
-    // Runs a statement on the other connection; the SQLite result code, 0 when it succeeds.
+    // Runs a statement on the other connection; the SQLite result code, 0 when it succeeds. A
+    // statement that cannot be prepared stops the test program.
     int OtherExec(const QString& sql, const QVariantList& values = {});
 
     TTable table;
@@ -39,4 +41,5 @@ public:
 private:
     QTemporaryDir dir_;
     QString otherName_;
+    QByteArray previousConfig_;
 };

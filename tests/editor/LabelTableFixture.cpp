@@ -2,12 +2,12 @@
 
 #include "LabelRecord.h"
 #include "LabelTable.h"
+#include "support/FixtureCheck.h"
 
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTest>
 
 namespace {
 
@@ -23,7 +23,7 @@ template <typename F> void withConnection(const QString& path, F&& use) {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
-        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        Require(db.open(), db.lastError().text());
         use(db);
         db.close();
     }
@@ -32,11 +32,11 @@ template <typename F> void withConnection(const QString& path, F&& use) {
 
 void run(QSqlDatabase& db, const QString& sql, const QVariantList& values) {
     QSqlQuery query(db);
-    QVERIFY2(query.prepare(sql), qPrintable(query.lastError().text()));
+    Require(query.prepare(sql), sql + QStringLiteral(": ") + query.lastError().text());
     for (const QVariant& value : values) {
         query.addBindValue(value);
     }
-    QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+    Require(query.exec(), sql + QStringLiteral(": ") + query.lastError().text());
 }
 
 } // namespace
@@ -50,7 +50,7 @@ LabelTableFixture::LabelTableFixture()
     : configPath_(dir_.filePath(QStringLiteral("aliases.ini")))
     , previousConfig_(qgetenv("TABLEDB_CONFIG")) {
     QFile config(configPath_);
-    QVERIFY(config.open(QIODevice::WriteOnly));
+    Require(config.open(QIODevice::WriteOnly), configPath_);
     config.write("[HLVDB]\npath=" + dir_.path().toUtf8() + "\n");
     qputenv("TABLEDB_CONFIG", configPath_.toUtf8());
 }
@@ -61,7 +61,7 @@ LabelTableFixture::~LabelTableFixture() {
 
 void LabelTableFixture::createTable(const QList<Row>& rows) {
     QString error;
-    QVERIFY2(LabelTable::Create(dir_.path(), &error), qPrintable(error));
+    Require(LabelTable::Create(dir_.path(), &error), error);
     for (const Row& row : rows) {
         exec(QStringLiteral("INSERT INTO LABELDEF (%1) VALUES (%2)")
                  .arg(ColumnList(), QStringList(LabelRecord::Columns.size(), QStringLiteral("?"))
@@ -72,7 +72,7 @@ void LabelTableFixture::createTable(const QList<Row>& rows) {
 
 void LabelTableFixture::dropAlias() {
     QFile config(configPath_);
-    QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    Require(config.open(QIODevice::WriteOnly | QIODevice::Truncate), configPath_);
 }
 
 QString LabelTableFixture::tablePath() const {
@@ -83,8 +83,9 @@ QList<LabelTableFixture::Row> LabelTableFixture::storedRows() const {
     QList<Row> rows;
     withConnection(tablePath(), [&](QSqlDatabase& db) {
         QSqlQuery query(db);
-        QVERIFY(query.exec(QStringLiteral("SELECT %1 FROM LABELDEF ORDER BY %2")
-                               .arg(ColumnList(), LabelRecord::Key.Quoted())));
+        const QString select = QStringLiteral("SELECT %1 FROM LABELDEF ORDER BY %2")
+                                   .arg(ColumnList(), LabelRecord::Key.Quoted());
+        Require(query.exec(select), select + QStringLiteral(": ") + query.lastError().text());
         while (query.next()) {
             Row row;
             for (const LabelRecord::Column* column : LabelRecord::Columns) {

@@ -5,6 +5,7 @@
 #include "controls/TDBGrid.h"
 #include "controls/TOvcNotebook.h"
 #include "forms/Application.h"
+#include "support/FixtureCheck.h"
 
 #include <QAction>
 #include <QDialog>
@@ -87,7 +88,7 @@ void TestCommands::cleanup() {
 void TestCommands::open(const QList<Row>& rows, const QString& current) {
     f = std::make_unique<MainWindowFixture>();
     f->table.createTable(rows);
-    QVERIFY(f->open());
+    Require(f->open(), QStringLiteral("the main window takes input"));
     if (!current.isEmpty())
         select(current);
 }
@@ -99,18 +100,20 @@ void TestCommands::select(const QString& name) {
         if (index.data().toString() == name) {
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                               grid->visualRect(index).center());
-            QTRY_COMPARE(this->current(), name);
+            Require(QTest::qWaitFor([&] { return current() == name; }),
+                    QStringLiteral("a click makes %1 the current label").arg(name));
             return;
         }
     }
-    QFAIL(qPrintable(QStringLiteral("no label %1 in the list").arg(name)));
+    Require(false, QStringLiteral("no label %1 in the list").arg(name));
 }
 
 void TestCommands::typeInto(const char* control, const QString& text) {
-    QVERIFY(f->active());
+    Require(f->active(), QStringLiteral("the main window takes input"));
     auto* edit = f->part<QLineEdit>(control);
     QTest::mouseClick(edit, Qt::LeftButton);
-    QTRY_VERIFY(edit->hasFocus());
+    Require(QTest::qWaitFor([&] { return edit->hasFocus(); }),
+            QStringLiteral("a click gives %1 the focus").arg(QLatin1String(control)));
     edit->selectAll();
     for (const QChar ch : text) {
         if (ch.unicode() < 0x80) {
@@ -128,7 +131,8 @@ void TestCommands::add(const QString& answer, bool fromMenu) {
         f->part<QAction>("AddLabel1")->trigger();
     else
         QTest::mouseClick(f->button("BtnAdd"), Qt::LeftButton);
-    QTRY_COMPARE(f->boxes->pendingAnswers(), 0);
+    Require(QTest::qWaitFor([&] { return f->boxes->pendingAnswers() == 0; }),
+            QStringLiteral("the duplicate question is answered"));
 }
 
 void TestCommands::addLabel_data() {
@@ -176,6 +180,9 @@ void TestCommands::duplicateCopiesWhatTheFieldsShow_data() {
     QTest::newRow("out of range or empty lengths")
         << Row{"Src", -1.0, QVariant(), 0.0, 150.0, 0.5, 0.5, 2, 2, false}
         << Row{"Copy", 0.0, 0.0, 0.01, 0.01, 0.5, 0.5, 2, 2, false};
+    QTest::newRow("counts at the top of the fields' range")
+        << Row{"Src", 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 100, 100, true}
+        << Row{"Copy", 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 100, 100, true};
     QTest::newRow("counts outside the fields' range, no printer type")
         << Row{"Src", 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 101, QVariant()}
         << Row{"Copy", 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1, 1, false};

@@ -5,6 +5,7 @@
 #include "controls/TDBGrid.h"
 #include "controls/TOvcNotebook.h"
 #include "forms/Application.h"
+#include "support/DrainEvents.h"
 #include "support/FixtureCheck.h"
 
 #include <QAction>
@@ -281,7 +282,7 @@ void TestCommands::addWhileLabelPending() {
     f->boxes->answer(QStringLiteral("click No")).answer(QStringLiteral("Return"));
     f->part<QAction>("AddLabel1")->trigger();
     QTRY_VERIFY(f->boxes->texts().size() >= before + 1);
-    QTest::qWait(50);
+    DrainEvents();
 
     QCOMPARE(f->boxes->texts().mid(before + 1), texts);
     QCOMPARE(f->table.storedNames(), stored);
@@ -393,7 +394,7 @@ void TestCommands::saveRefused() {
         f->boxes->answer(QStringLiteral("Return"));
     QTest::mouseClick(f->button("BtnSave"), Qt::LeftButton);
     QTRY_COMPARE(f->boxes->pendingAnswers(), 0);
-    QTest::qWait(50);
+    DrainEvents();
 
     QCOMPARE(f->boxes->captions().mid(before), captions);
     QCOMPARE(f->boxes->texts().mid(before), texts);
@@ -522,7 +523,7 @@ void TestCommands::deleteLabel() {
     else
         f->part<QAction>("DeleteLabel1")->trigger();
     QTRY_COMPARE(f->boxes->pendingAnswers(), 0);
-    QTest::qWait(50);
+    DrainEvents();
 
     QStringList texts{kDeleteQuestion};
     if (!error.isEmpty())
@@ -575,7 +576,7 @@ void TestCommands::anotherProgramChangesTheLabel() {
         QTest::mouseClick(f->button("BtnSave"), Qt::LeftButton);
     }
     QTRY_COMPARE(f->boxes->pendingAnswers(), 0);
-    QTest::qWait(50);
+    DrainEvents();
 
     QCOMPARE(f->table.storedNames(), stored);
     if (refused) {

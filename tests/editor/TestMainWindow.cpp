@@ -5,6 +5,7 @@
 #include "controls/TBitBtn.h"
 #include "controls/TDBGrid.h"
 #include "forms/Application.h"
+#include "support/DrainEvents.h"
 
 #include <QAction>
 #include <QLabel>
@@ -221,13 +222,18 @@ void TestMainWindow::altKeysClickEnabledButtons() {
         QTest::keyClicks(f->part("DBEdit1"), QStringLiteral("x"));
     }
     QSignalSpy helpClicks(f->button("BitBtn1"), &QAbstractButton::clicked);
+    // A button the key clicks goes down at once and is clicked a moment later.
+    int pressed = 0;
+    for (QAbstractButton* button : f->window->findChildren<QAbstractButton*>())
+        connect(button, &QAbstractButton::pressed, this, [&pressed] { ++pressed; });
     QSignalSpy helpMenu(f->part<QAction>("Contents1"), &QAction::triggered);
     f->boxes->answer(QStringLiteral("close"));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
 
     if (caption.isEmpty()) {
-        QTest::qWait(300);
+        DrainEvents();
+        QCOMPARE(pressed, 0);
         QCOMPARE(f->boxes->captions(), QStringList());
     } else {
         QTRY_COMPARE(f->boxes->captions(), QStringList{caption});

@@ -54,7 +54,7 @@ void TOvcDbNumericField::DisplayField() {
     if (field->IsNull())
         ShowValue(0);
     else if (field->DataType() == TFieldType::ftInteger)
-        ShowValue(field->AsInteger());
+        ShowInteger(field->Value().toLongLong()); // as stored, also beyond the 32 bits it takes
     else
         ShowValue(field->AsFloat());
 }

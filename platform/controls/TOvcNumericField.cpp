@@ -177,6 +177,10 @@ void TOvcNumericField::ShowValue(double value) {
     ShowText(picture_.Format(value));
 }
 
+void TOvcNumericField::ShowInteger(qint64 value) {
+    ShowText(picture_.FormatInteger(value));
+}
+
 void TOvcNumericField::ShowText(const QString& text) {
     if (text != this->text()) {
         programSetting_ = true;

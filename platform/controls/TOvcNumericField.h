@@ -76,6 +76,8 @@ protected:
     // Shows a text of the program's.
     void ShowText(const QString& text);
     void ShowValue(double value);
+    // Shows a whole number with every digit, which a double may not hold.
+    void ShowInteger(qint64 value);
     void ReportError(const QString& message);
     void UpdateErrorState(bool failed);
 

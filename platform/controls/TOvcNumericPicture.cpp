@@ -81,6 +81,12 @@ double TOvcNumericPicture::Round(double value) const {
     return std::round(value * scale) / scale;
 }
 
+QString TOvcNumericPicture::FormatInteger(qint64 value) const {
+    if (decimals_ > 0)
+        return Format(double(value));
+    return QString::number(value) + suffix_;
+}
+
 QString TOvcNumericPicture::Format(double value) const {
     const double shown = Round(value);
     QString text = QString::number(shown == 0.0 ? 0.0 : shown, 'f', decimals_);

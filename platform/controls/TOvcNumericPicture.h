@@ -27,6 +27,8 @@ public:
     std::optional<double> Parse(const QString& text) const;
     // The value in the picture: its decimals (halves away from zero) and the suffix.
     QString Format(double value) const;
+    // The same for a whole number, every digit of it where the picture has no decimals.
+    QString FormatInteger(qint64 value) const;
     // The value as the picture can show it.
     double Round(double value) const;
 

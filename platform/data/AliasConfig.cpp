@@ -3,13 +3,74 @@
 #include "EngineErrors.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
+#include <QStringList>
 
+// The file is read and written line by line rather than through QSettings, whose INI reading
+// takes ',' for a list separator and ';' for the start of a comment: both are legal in folder
+// names, so a path stands on its line exactly as written.
 namespace {
 
-QString PathKey(const QString& alias) {
-    return alias + QStringLiteral("/path");
+const QString PathKey = QStringLiteral("path");
+
+QStringList ReadLines(const QString& file) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList lines = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'));
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QString KeyOf(const QString& line) {
+    const QString trimmed = line.trimmed();
+    if (trimmed.startsWith(QLatin1Char(';')) || trimmed.startsWith(QLatin1Char('#')))
+        return {};
+    return trimmed.section(QLatin1Char('='), 0, 0).trimmed();
+}
+
+QString ValueOf(const QString& line) {
+    return line.section(QLatin1Char('='), 1).trimmed();
+}
+
+// Where the section of alias and its path line stand among lines; -1 for what is absent.
+struct PathLine {
+    qsizetype section = -1;
+    qsizetype line = -1;
+};
+
+PathLine Find(const QStringList& lines, const QString& alias) {
+    PathLine found;
+    bool inSection = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString trimmed = lines[i].trimmed();
+        if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
+            inSection = trimmed.sliced(1, trimmed.size() - 2) == alias;
+            if (inSection && found.section < 0)
+                found.section = i;
+        } else if (inSection && found.line < 0 && KeyOf(lines[i]) == PathKey) {
+            found.line = i;
+        }
+    }
+    return found;
+}
+
+QString StoredDirectory(const QString& file, const QString& alias) {
+    const QStringList lines = ReadLines(file);
+    const PathLine at = Find(lines, alias);
+    if (at.line < 0)
+        return {};
+    const QString value = ValueOf(lines[at.line]);
+    // Files written through QSettings quote a path that holds ',' or ';'.
+    if (value.startsWith(QLatin1Char('"')))
+        return QSettings(file, QSettings::IniFormat)
+            .value(alias + QLatin1Char('/') + PathKey)
+            .toString();
+    return value;
 }
 
 } // namespace
@@ -31,7 +92,7 @@ QString Directory(const QString& alias) {
     const bool exists = QFileInfo::exists(file);
     QString directory;
     if (exists && !alias.isEmpty())
-        directory = QSettings(file, QSettings::IniFormat).value(PathKey(alias)).toString();
+        directory = StoredDirectory(file, alias);
     if (directory.isEmpty())
         throw EngineErrors::AliasNotDefined(alias, file, exists);
     return directory;
@@ -41,10 +102,23 @@ bool Define(const QString& alias, const QString& directory) {
     const QString file = ConfigFilePath();
     if (!QDir().mkpath(QFileInfo(file).absolutePath()))
         return false;
-    QSettings settings(file, QSettings::IniFormat);
-    settings.setValue(PathKey(alias), directory);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    QStringList lines = ReadLines(file);
+    const PathLine at = Find(lines, alias);
+    const QString entry = PathKey + QLatin1Char('=') + directory;
+    if (at.line >= 0) {
+        lines[at.line] = entry;
+    } else if (at.section >= 0) {
+        lines.insert(at.section + 1, entry);
+    } else {
+        if (!lines.isEmpty())
+            lines << QString();
+        lines << QLatin1Char('[') + alias + QLatin1Char(']') << entry;
+    }
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    out.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    return out.commit();
 }
 
 } // namespace AliasConfig

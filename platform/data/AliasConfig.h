@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// The database aliases: an INI file with one section per alias and its directory under "path".
+// The database aliases: an INI file with one section per alias and its directory under "path",
+// the rest of the line exactly as written.
 namespace AliasConfig {
 
 // $TABLEDB_CONFIG, else $XDG_CONFIG_HOME/tabledb/aliases.ini (XDG's default ~/.config).

@@ -1,5 +1,6 @@
 #include "EngineErrors.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -37,12 +38,24 @@ EDBEngineError AliasNotDefined(const QString& alias, const QString& configFile, 
                 .arg(alias, configFile)};
 }
 
-EDBEngineError TableMissing(const QString& filePath, const QString& alias,
-                            const QString& configFile) {
+EDBEngineError TableUnreachable(const QString& filePath, const QString& alias,
+                                const QString& configFile) {
+    const QString folder = QFileInfo(filePath).absolutePath();
+    QString reached = folder;
+    while (!QFileInfo::exists(reached) && !QDir(reached).isRoot())
+        reached = QFileInfo(reached).absolutePath();
+    const QFileInfo closest(reached);
+    const QString aliasText =
+        QStringLiteral("the database alias \"%1\" of the configuration file %2 leads to the "
+                       "folder %3")
+            .arg(alias, configFile, folder);
+    if (closest.isDir() && !closest.isExecutable())
+        return {Kind::AccessDenied,
+                QStringLiteral("Permission denied: the table file %1 cannot be reached, since the "
+                               "folder %2 may not be entered; %3")
+                    .arg(filePath, reached, aliasText)};
     return {Kind::TableMissing,
-            QStringLiteral("The table file %1 does not exist; the database alias \"%2\" of the "
-                           "configuration file %3 leads to the folder %4")
-                .arg(filePath, alias, configFile, QFileInfo(filePath).absolutePath())};
+            QStringLiteral("The table file %1 does not exist; %2").arg(filePath, aliasText)};
 }
 
 EDBEngineError NotATable(const QString& filePath, const QString& reason) {

@@ -10,8 +10,9 @@
 namespace EngineErrors {
 
 EDBEngineError AliasNotDefined(const QString& alias, const QString& configFile, bool fileExists);
-EDBEngineError TableMissing(const QString& filePath, const QString& alias,
-                            const QString& configFile);
+// A table file that cannot be found: missing, or behind a folder the user may not enter.
+EDBEngineError TableUnreachable(const QString& filePath, const QString& alias,
+                                const QString& configFile);
 EDBEngineError NotATable(const QString& filePath, const QString& reason);
 EDBEngineError RecordChanged(const QString& filePath, const QString& keyName, const QVariant& key);
 EDBEngineError RecordDeleted(const QString& filePath, const QString& keyName, const QVariant& key);

@@ -81,8 +81,11 @@ QVariant TField::Typed(const QVariant& stored) const {
         return stored.toString();
     case TFieldType::ftFloat:
         return stored.toDouble();
-    case TFieldType::ftInteger:
-        return stored.toInt();
+    case TFieldType::ftInteger: {
+        // More than 32 bits, as another program may store, stays whole.
+        const qint64 value = stored.toLongLong();
+        return InIntegerRange(double(value)) ? QVariant(qint32(value)) : QVariant(value);
+    }
     case TFieldType::ftBoolean:
         return stored.toLongLong() != 0;
     }
@@ -224,9 +227,13 @@ qint32 TField::AsInteger() const {
         const double value = stored.toDouble();
         return InIntegerRange(value) ? qRound(value) : 0;
     }
-    case TFieldType::ftInteger:
+    case TFieldType::ftInteger: {
+        // More than 32 bits, as another program may store, reads as 0 like a float beyond them.
+        const qint64 value = stored.toLongLong();
+        return InIntegerRange(double(value)) ? qint32(value) : 0;
+    }
     case TFieldType::ftBoolean:
-        return static_cast<qint32>(stored.toLongLong());
+        return qint32(stored.toLongLong());
     }
     return 0;
 }

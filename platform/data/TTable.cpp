@@ -41,7 +41,7 @@ void TTable::Open() {
     const QString directory = AliasConfig::Directory(databaseName_);
     const QString path = QDir::cleanPath(QDir(directory).absoluteFilePath(tableName_));
     if (!QFileInfo::exists(path))
-        throw EngineErrors::TableMissing(path, databaseName_, AliasConfig::ConfigFilePath());
+        throw EngineErrors::TableUnreachable(path, databaseName_, AliasConfig::ConfigFilePath());
     auto store = std::make_unique<TableStore>(path, QFileInfo(tableName_).completeBaseName());
     BindFields(*store);
     try {

@@ -1,5 +1,6 @@
 #include "forms/MessageForm.h"
 
+#include "forms/FittedMessage.h"
 #include "forms/Guard.h"
 #include "forms/ScreenCenter.h"
 
@@ -7,9 +8,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -54,7 +57,17 @@ TMessageForm::TMessageForm(const QString& message, TMsgDlgType type, TMsgDlgButt
     text->setObjectName(QStringLiteral("Message"));
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
-    text->setText(message);
+    // Lines wrap at about 80 characters, as the label would choose, or narrower where the
+    // screen is; the text takes at most three quarters of the screen's height.
+    const QRect screenArea = screen()->availableGeometry();
+    const QSize textArea(std::min(text->fontMetrics().averageCharWidth() * 80,
+                                  screenArea.width() * 3 / 4 - iconSize),
+                         screenArea.height() * 3 / 4);
+    const QString fitted = FittedMessage(message, text->fontMetrics(), textArea);
+    text->setMaximumWidth(textArea.width());
+    if (fitted != message)
+        text->setMinimumWidth(textArea.width()); // else the label would break a cut word again
+    text->setText(fitted);
 
     auto* content = new QHBoxLayout;
     content->addWidget(image);

@@ -43,6 +43,7 @@ public:
     enum class Kind {
         AliasNotDefined,
         TableMissing,
+        AccessDenied,
         NotATable,
         KeyViolation,
         ReadOnly,

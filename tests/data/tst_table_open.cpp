@@ -93,6 +93,7 @@ private slots:
     void failure_data();
     void failure();
     void readOnlyFile();
+    void closedFolder();
 };
 
 void TestTableOpen::failure_data() {
@@ -210,6 +211,30 @@ void TestTableOpen::readOnlyFile() {
                                  "Edit: " + readOnly, "Insert: " + readOnly, "Delete: " + readOnly,
                                  "write: Dataset not in edit or insert mode"}));
     QCOMPARE(Snapshot(f.Directory()), before);
+}
+
+void TestTableOpen::closedFolder() {
+    LabelFixture f({"Alpha"});
+    // Root's own folder is closed to the probe; a user's own folder only without the right to
+    // enter it.
+    QFile::setPermissions(f.Directory(),
+                          geteuid() == 0 ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                         : QFile::ReadOwner | QFile::WriteOwner);
+    QTemporaryDir home;
+    QFile::setPermissions(home.path(), Everyone);
+    const QString config = home.filePath("aliases.ini");
+    Replace(config, "[HLVDB]\npath=" + f.Directory().toUtf8() + "\n");
+    QFile::setPermissions(config, ReadableOnly);
+
+    std::unique_ptr<QProcess> probe(StartProbe(home.path(), {config}));
+    QVERIFY(probe->waitForFinished(30000));
+    QFile::setPermissions(f.Directory(), Everyone);
+    QCOMPARE(probe->readAllStandardError(), QByteArray());
+    const QString said = QString::fromUtf8(probe->readAllStandardOutput());
+    for (const QString& part : QStringList{"Permission denied", f.TablePath(),
+                                           "folder " + f.Directory(), "HLVDB", config})
+        QVERIFY2(said.contains(part), qPrintable(said + " lacks " + part));
+    QVERIFY2(!said.contains("does not exist"), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(TestTableOpen)

@@ -1,7 +1,9 @@
 // The tabledb command: defining aliases and creating an empty table that the engine opens.
 
 #include "LabelFixture.h"
+#include "data/AliasConfig.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
@@ -40,6 +42,8 @@ private slots:
     void refusals_data();
     void refusals();
     void aliasDefinedAndChanged();
+    void aliasPathAsWritten_data();
+    void aliasPathAsWritten();
 };
 
 void TestTabledb::createsTableTheEngineOpens() {
@@ -103,6 +107,47 @@ void TestTabledb::aliasDefinedAndChanged() {
     QSettings settings(config, QSettings::IniFormat);
     QCOMPARE(settings.value("HLVDB/path").toString(), dir.path());
     QCOMPARE(settings.value("OTHER/path").toString(), QString("/srv/other"));
+}
+
+void TestTabledb::aliasPathAsWritten_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("writer");
+
+    for (const char* writer : {"by hand", "tabledb", "QSettings"}) {
+        for (const char* folder : {"a,b", "a;b", "#a", "a, b; c # d"})
+            QTest::addRow("%s: %s", writer, folder) << folder << writer;
+    }
+    // QSettings wrote a backslash doubled; by hand and by tabledb it stands as it is.
+    QTest::newRow("by hand: backslash") << "back\\slash"
+                                        << "by hand";
+    QTest::newRow("tabledb: backslash") << "back\\slash"
+                                        << "tabledb";
+}
+
+// Folder names may hold what INI readers take for list separators, comments or escapes.
+void TestTabledb::aliasPathAsWritten() {
+    QFETCH(QString, folder);
+    QFETCH(QString, writer);
+
+    LabelFixture f({"Alpha"});
+    const QString path = f.Directory() + "/" + folder;
+    QVERIFY(QDir().mkdir(path));
+    QVERIFY(QFile::rename(f.TablePath(), path + "/LABELDEF.DB"));
+    QFile::remove(f.ConfigPath());
+    if (writer == "by hand") {
+        QFile config(f.ConfigPath());
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("; aliases\n[OTHER]\npath=/srv/other\n\n[HLVDB]\npath = " + path.toUtf8() +
+                     "\n");
+    } else if (writer == "tabledb") {
+        QCOMPARE(Tabledb(f.ConfigPath(), {"alias", "HLVDB", path}).code, 0);
+    } else {
+        QSettings(f.ConfigPath(), QSettings::IniFormat).setValue("HLVDB/path", path);
+    }
+
+    QCOMPARE(AliasConfig::Directory("HLVDB"), path);
+    f.table.Open();
+    QCOMPARE(f.table.RecordCount(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestTabledb)

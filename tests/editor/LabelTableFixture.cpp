@@ -62,12 +62,7 @@ LabelTableFixture::~LabelTableFixture() {
 void LabelTableFixture::createTable(const QList<Row>& rows) {
     QString error;
     Require(LabelTable::Create(dir_.path(), &error), error);
-    for (const Row& row : rows) {
-        exec(QStringLiteral("INSERT INTO LABELDEF (%1) VALUES (%2)")
-                 .arg(ColumnList(), QStringList(LabelRecord::Columns.size(), QStringLiteral("?"))
-                                        .join(QStringLiteral(", "))),
-             row);
-    }
+    insert(rows);
 }
 
 void LabelTableFixture::dropAlias() {
@@ -107,4 +102,22 @@ QStringList LabelTableFixture::storedNames() const {
 
 void LabelTableFixture::exec(const QString& sql, const QVariantList& values) const {
     withConnection(tablePath(), [&](QSqlDatabase& db) { run(db, sql, values); });
+}
+
+void LabelTableFixture::createHandMadeTable(const QList<Row>& rows) {
+    exec(QStringLiteral(
+        "CREATE TABLE LABELDEF (\"Label Name\" VARCHAR(40) PRIMARY KEY, \"Left Margin\" DOUBLE, "
+        "\"Top Margin\" DOUBLE, \"Height\" DOUBLE, \"Width\" DOUBLE, \"Horizontal Gap\" DOUBLE, "
+        "\"Vertical Gap\" DOUBLE, \"Across\" INTEGER, \"Down\" INTEGER, "
+        "\"Continuous Feed\" BOOLEAN)"));
+    insert(rows);
+}
+
+void LabelTableFixture::insert(const QList<Row>& rows) const {
+    for (const Row& row : rows) {
+        exec(QStringLiteral("INSERT INTO LABELDEF (%1) VALUES (%2)")
+                 .arg(ColumnList(), QStringList(LabelRecord::Columns.size(), QStringLiteral("?"))
+                                        .join(QStringLiteral(", "))),
+             row);
+    }
 }

@@ -17,6 +17,9 @@ public:
     ~LabelTableFixture();
 
     void createTable(const QList<Row>& rows = {});
+    // The same table as another tool may make it: the columns' kinds without the file's checks
+    // of kind and size.
+    void createHandMadeTable(const QList<Row>& rows);
     void dropAlias();
     QString tablePath() const;
 
@@ -26,6 +29,8 @@ public:
     void exec(const QString& sql, const QVariantList& values = {}) const;
 
 private:
+    void insert(const QList<Row>& rows) const;
+
     QTemporaryDir dir_;
     QString configPath_;
     QByteArray previousConfig_;

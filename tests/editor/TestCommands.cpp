@@ -7,6 +7,7 @@
 #include "forms/Application.h"
 #include "support/DrainEvents.h"
 #include "support/FixtureCheck.h"
+#include "support/ScreenFit.h"
 
 #include <QAction>
 #include <QDialog>
@@ -41,6 +42,9 @@ private slots:
     void addLabel();
     void duplicateCopiesWhatTheFieldsShow_data();
     void duplicateCopiesWhatTheFieldsShow();
+    void duplicateQuestionFitsTheScreen();
+    void countBeyond32Bits_data();
+    void countBeyond32Bits();
     void addWithoutCurrentLabel_data();
     void addWithoutCurrentLabel();
     void addWhileLabelPending_data();
@@ -202,6 +206,59 @@ void TestCommands::duplicateCopiesWhatTheFieldsShow() {
     QCOMPARE(f->boxes->captions(), QStringList{QStringLiteral("Information")});
     QCOMPARE(f->layout(), kBrowsing);
     QCOMPARE(f->table.storedRows().value(0), copy);
+}
+
+// A file made by another tool may hold a name far longer than the field: the question still
+// fits the screen and shows both ends of the name.
+void TestCommands::duplicateQuestionFitsTheScreen() {
+    const QString name = QString(5000, QLatin1Char('A')) + QString(5000, QLatin1Char('Z'));
+    f = std::make_unique<MainWindowFixture>();
+    f->table.createHandMadeTable({LabelTableFixture::label(name)});
+    QVERIFY(f->open());
+
+    QString fault = QStringLiteral("no box");
+    f->boxes->inspectEach([&](QWidget* box) { fault = ScreenFitFault(box); });
+    add(QStringLiteral("click No"));
+
+    QCOMPARE(fault, QString());
+    const QString shown = f->boxes->texts().value(0);
+    QVERIFY2(shown.startsWith(kDuplicateQuestion.arg("AAAA").chopped(5)), qPrintable(shown));
+    QVERIFY2(shown.endsWith("ZZZZ?"), qPrintable(shown));
+    QCOMPARE(f->layout(), kInserting);
+}
+
+void TestCommands::countBeyond32Bits_data() {
+    QTest::addColumn<qint64>("across");
+    QTest::newRow("9999999999") << Q_INT64_C(9999999999);
+    QTest::newRow("2^32 + 2") << Q_INT64_C(4294967298);
+    QTest::newRow("-2^32 - 3") << Q_INT64_C(-4294967299);
+}
+
+// A file made by another tool may hold a count that no 32-bit field holds: it shows as stored,
+// stays stored as it was when another field is saved, and a copy takes no part of it.
+void TestCommands::countBeyond32Bits() {
+    QFETCH(qint64, across);
+    Row source = LabelTableFixture::label("Alpha", 1.0, 3);
+    source[7] = across;
+    f = std::make_unique<MainWindowFixture>();
+    f->table.createHandMadeTable({source});
+    QVERIFY(f->open());
+    QCOMPARE(f->part<QLineEdit>("OvcDbNumericField7")->text(), QString::number(across));
+
+    typeInto("OvcDbNumericField3", QStringLiteral("2.5"));
+    QTest::mouseClick(f->button("BtnSave"), Qt::LeftButton);
+    QCOMPARE(f->layout(), kBrowsing);
+    Row saved = source;
+    saved[3] = 2.5;
+    QCOMPARE(f->table.storedRows(), QList<Row>{saved});
+    QCOMPARE(f->part<QLineEdit>("OvcDbNumericField7")->text(), QString::number(across));
+
+    add(QStringLiteral("click Yes"));
+    typeInto("DBEdit1", QStringLiteral("Copy"));
+    QTest::mouseClick(f->button("BtnSave"), Qt::LeftButton);
+    QCOMPARE(f->layout(), kBrowsing);
+    QCOMPARE(f->table.storedRows().value(1).value(7), QVariant(1));
+    QCOMPARE(f->boxes->texts().size(), 1);
 }
 
 void TestCommands::addWithoutCurrentLabel_data() {

@@ -3,6 +3,7 @@
 #include "forms/MessageDlg.h"
 #include "runtime/Exceptions.h"
 #include "support/ModalResponder.h"
+#include "support/ScreenFit.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -88,6 +89,8 @@ private slots:
     void guardHandsErrorsToTheApplication_data();
     void guardHandsErrorsToTheApplication();
     void boxesInSequence();
+    void longTextFitsTheScreen_data();
+    void longTextFitsTheScreen();
 
 private:
     TApplication application_;
@@ -277,6 +280,34 @@ void TestMessageBoxes::boxesInSequence() {
     QCOMPARE(MessageDlg("third", TMsgDlgType::mtConfirmation, YesNo, 0), mrYes);
     QCOMPARE(responder.captions(), (QStringList{"Information", "Error", "Confirm"}));
     QCOMPARE(responder.texts(), (QStringList{"first", "second", "third"}));
+}
+
+void TestMessageBoxes::longTextFitsTheScreen_data() {
+    QTest::addColumn<bool>("errorBox");
+    QTest::addColumn<QString>("message");
+    const QString folder = "/" + QString(3000, 'x') + "/";
+    QTest::newRow("error box, long folder")
+        << true << "The table file " + folder + "LABELDEF.DB does not exist";
+    QTest::newRow("question, long word") << false << "Duplicate " + QString(10000, 'W') + "?";
+    QTest::newRow("question, many words") << false << "Duplicate " + QString("W ").repeated(5000);
+}
+
+void TestMessageBoxes::longTextFitsTheScreen() {
+    QFETCH(bool, errorBox);
+    QFETCH(QString, message);
+    QString fault = "no box";
+    ModalResponder responder;
+    responder.inspectEach([&](QWidget* box) { fault = ScreenFitFault(box); });
+    responder.answer(errorBox ? "click OK" : "click No");
+    if (errorBox)
+        Application->HandleException(EDatabaseError(message));
+    else
+        QCOMPARE(MessageDlg(message, TMsgDlgType::mtConfirmation, YesNo, 0), mrNo);
+    QCOMPARE(fault, QString());
+    QVERIFY2(responder.texts().value(0).startsWith(message.left(15)),
+             qPrintable(responder.texts().value(0)));
+    QVERIFY2(responder.texts().value(0).contains(message.right(12)),
+             qPrintable(responder.texts().value(0)));
 }
 
 QTEST_MAIN(TestMessageBoxes)

@@ -3,7 +3,8 @@
 #include "Labekm.h"
 
 #include "Resources.h"
-#include "runtime/Application.h"
+#include "StockGlyphs.h"
+#include "forms/Application.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     int qtArgc = std::min(argc, 1);
     QApplication qtApplication(qtArgc, argv);
     InitResources();
+    UseProgramStockGlyphs();
     TApplication application;
     application.setIcon(QIcon(QStringLiteral(":/icons/quorvel.png")));
     application.setTitle(QStringLiteral("Quorvel"));

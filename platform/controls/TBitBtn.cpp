@@ -1,8 +1,8 @@
 #include "TBitBtn.h"
 
 #include "TBitBtnGlyph.h"
-#include "runtime/Guard.h"
-#include "runtime/MessageDlg.h"
+#include "forms/Guard.h"
+#include "forms/MessageDlg.h"
 
 #include <QDialog>
 #include <QShortcut>
@@ -11,22 +11,26 @@ namespace {
 
 struct StockKind {
     const char* caption;
-    const char* glyph;
     int modalResult;
 };
 
 StockKind StockOf(TBitBtnKind kind) {
     switch (kind) {
     case bkOK:
-        return {"OK", ":/glyphs/ok.png", mrOk};
+        return {"OK", mrOk};
     case bkCancel:
-        return {"Cancel", ":/glyphs/cancel.png", mrCancel};
+        return {"Cancel", mrCancel};
     case bkHelp:
-        return {"&Help", ":/glyphs/help.png", mrNone};
+        return {"&Help", mrNone};
     case bkCustom:
         break;
     }
-    return {"", "", mrNone};
+    return {"", mrNone};
+}
+
+std::function<QPixmap(TBitBtnKind)>& StockGlyphs() {
+    static std::function<QPixmap(TBitBtnKind)> glyphOf;
+    return glyphOf;
 }
 
 } // namespace
@@ -35,6 +39,10 @@ TBitBtn::TBitBtn(QWidget* parent)
     : QPushButton(parent) {
     setAutoDefault(true);
     connect(this, &QAbstractButton::clicked, this, Guarded([this] { closeDialog(); }));
+}
+
+void TBitBtn::setStockGlyphs(std::function<QPixmap(TBitBtnKind)> glyphOf) {
+    StockGlyphs() = std::move(glyphOf);
 }
 
 TBitBtnKind TBitBtn::Kind() const {
@@ -47,7 +55,7 @@ void TBitBtn::setKind(TBitBtnKind kind) {
         return;
     const StockKind stock = StockOf(kind);
     setText(QString::fromLatin1(stock.caption));
-    setGlyph(QPixmap(QString::fromLatin1(stock.glyph)));
+    setGlyph(StockGlyphs() ? StockGlyphs()(kind) : QPixmap());
     setModalResult(stock.modalResult);
     setDefault(kind == bkOK);
     setCancel(kind == bkCancel);

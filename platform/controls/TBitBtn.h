@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QPushButton>
+#include <functional>
 
 class QShortcut;
 
@@ -13,6 +14,10 @@ class TBitBtn : public QPushButton {
     Q_OBJECT
 public:
     explicit TBitBtn(QWidget* parent = nullptr);
+
+    // Where the stock kinds take their glyphs from: the program's pictures, given once at
+    // start-up before any button is made. Until then a stock kind has no glyph.
+    static void setStockGlyphs(std::function<QPixmap(TBitBtnKind)> glyphOf);
 
     TBitBtnKind Kind() const;
     // A stock kind gives its caption, glyph and modal result; bkOK makes the default button and

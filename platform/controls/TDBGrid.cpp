@@ -4,7 +4,7 @@
 #include "TDBGridModel.h"
 #include "data/TField.h"
 #include "data/TTable.h"
-#include "runtime/Guard.h"
+#include "forms/Guard.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "TOvcController.h"
 
-#include "runtime/MessageDlg.h"
+#include "forms/MessageDlg.h"
 
 #include <QKeyEvent>
 

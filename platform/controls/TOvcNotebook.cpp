@@ -1,8 +1,8 @@
 #include "TOvcNotebook.h"
 
 #include "TOvcController.h"
+#include "forms/Guard.h"
 #include "runtime/Exceptions.h"
-#include "runtime/Guard.h"
 
 #include <QKeyEvent>
 

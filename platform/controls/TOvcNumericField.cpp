@@ -3,8 +3,8 @@
 #include "AcceleratorKey.h"
 #include "CaretStyle.h"
 #include "TOvcController.h"
-#include "runtime/Guard.h"
-#include "runtime/MessageDlg.h"
+#include "forms/Guard.h"
+#include "forms/MessageDlg.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -40,9 +40,6 @@ TDataSetState TDataSource::State() const {
     return enabled_ && table_ ? table_->State() : TDataSetState::dsInactive;
 }
 
-bool TDataSource::AutoEdit() const {
-    return autoEdit_;
-}
 void TDataSource::setAutoEdit(bool on) {
     autoEdit_ = on;
 }

@@ -28,9 +28,6 @@ TTable::~TTable() {
 void TTable::setDatabaseName(const QString& alias) {
     databaseName_ = alias;
 }
-const QString& TTable::DatabaseName() const {
-    return databaseName_;
-}
 void TTable::setTableName(const QString& name) {
     tableName_ = name;
 }

@@ -24,7 +24,6 @@ public:
     ~TTable() override;
 
     void setDatabaseName(const QString& alias);
-    const QString& DatabaseName() const;
     void setTableName(const QString& name);
     const QString& TableName() const;
 

@@ -1,6 +1,5 @@
-#include "Resources.h"
 #include "controls/TBitBtn.h"
-#include "runtime/MessageDlg.h"
+#include "forms/MessageDlg.h"
 
 #include <QDialog>
 #include <QImage>
@@ -40,7 +39,12 @@ class TestBitBtn : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InitResources(); }
+    // Every stock kind takes the strip the program gives; a kind the program has none for
+    // stays without a glyph.
+    void initTestCase() {
+        TBitBtn::setStockGlyphs(
+            [](TBitBtnKind kind) { return kind == bkHelp ? QPixmap() : TwoImageStrip(); });
+    }
 
     void stockKinds_data() {
         QTest::addColumn<TBitBtnKind>("kind");
@@ -48,9 +52,10 @@ private slots:
         QTest::addColumn<int>("modalResult");
         QTest::addColumn<bool>("isDefault");
         QTest::addColumn<bool>("isCancel");
-        QTest::newRow("ok") << bkOK << "OK" << mrOk << true << false;
-        QTest::newRow("cancel") << bkCancel << "Cancel" << mrCancel << false << true;
-        QTest::newRow("help") << bkHelp << "&Help" << mrNone << false << false;
+        QTest::addColumn<bool>("hasGlyph");
+        QTest::newRow("ok") << bkOK << "OK" << mrOk << true << false << true;
+        QTest::newRow("cancel") << bkCancel << "Cancel" << mrCancel << false << true << true;
+        QTest::newRow("help") << bkHelp << "&Help" << mrNone << false << false << false;
     }
 
     void stockKinds() {
@@ -59,15 +64,19 @@ private slots:
         QFETCH(int, modalResult);
         QFETCH(bool, isDefault);
         QFETCH(bool, isCancel);
+        QFETCH(bool, hasGlyph);
         TBitBtn button;
         button.setKind(kind);
         QCOMPARE(button.text(), caption);
         QCOMPARE(button.ModalResult(), modalResult);
         QCOMPARE(button.isDefault(), isDefault);
         QCOMPARE(button.Cancel(), isCancel);
-        QVERIFY(!button.Glyph().isNull());
-        QCOMPARE(button.NumGlyphs(), 2);
-        QCOMPARE(button.iconSize(), QSize(18, 18));
+        QCOMPARE(button.Glyph().isNull(), !hasGlyph);
+        if (hasGlyph) {
+            QCOMPARE(button.Glyph().toImage(), TwoImageStrip().toImage());
+            QCOMPARE(button.NumGlyphs(), 2);
+            QCOMPARE(button.iconSize(), QSize(18, 18));
+        }
     }
 
     void customKindKeepsItsSettings() {

@@ -1,5 +1,6 @@
 #include "EntryForm.h"
 #include "controls/TOvcNumericField.h"
+#include "support/FixtureCheck.h"
 #include "support/ModalResponder.h"
 
 #include <QApplication>
@@ -36,7 +37,7 @@ private slots:
 private:
     static void TypeInto(TOvcNumericField* field, const QString& keys) {
         field->setFocus();
-        QVERIFY(field->hasFocus());
+        Require(field->hasFocus(), QStringLiteral("the field takes the focus"));
         field->selectAll();
         QTest::keyClicks(field, keys);
     }

@@ -1,8 +1,11 @@
 #include "MainWindowFixture.h"
 
 #include "Resources.h"
+#include "StockGlyphs.h"
+#include "controls/TBitBtn.h"
 #include "controls/TDBGrid.h"
-#include "runtime/Application.h"
+#include "forms/Application.h"
+#include "support/DrainEvents.h"
 
 #include <QAction>
 #include <QLabel>
@@ -36,6 +39,9 @@ private slots:
     void clickThatTakesNoFocusLeavesIt_data();
     void clickThatTakesNoFocusLeavesIt();
     void tabOrder();
+    void buttonsShowTheProgramsGlyphs_data();
+    void buttonsShowTheProgramsGlyphs();
+    void globalWindowIsClearedWhenItGoes();
 
 private:
     std::unique_ptr<MainWindowFixture> f;
@@ -44,6 +50,7 @@ private:
 
 void TestMainWindow::initTestCase() {
     InitResources();
+    UseProgramStockGlyphs();
     application = std::make_unique<TApplication>();
     application->setTitle(QStringLiteral("Quorvel"));
 }
@@ -219,13 +226,18 @@ void TestMainWindow::altKeysClickEnabledButtons() {
         QTest::keyClicks(f->part("DBEdit1"), QStringLiteral("x"));
     }
     QSignalSpy helpClicks(f->button("BitBtn1"), &QAbstractButton::clicked);
+    // A button the key clicks goes down at once and is clicked a moment later.
+    int pressed = 0;
+    for (QAbstractButton* button : f->window->findChildren<QAbstractButton*>())
+        connect(button, &QAbstractButton::pressed, this, [&pressed] { ++pressed; });
     QSignalSpy helpMenu(f->part<QAction>("Contents1"), &QAction::triggered);
     f->boxes->answer(QStringLiteral("close"));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
 
     if (caption.isEmpty()) {
-        QTest::qWait(300);
+        DrainEvents();
+        QCOMPARE(pressed, 0);
         QCOMPARE(f->boxes->captions(), QStringList());
     } else {
         QTRY_COMPARE(f->boxes->captions(), QStringList{caption});
@@ -442,6 +454,37 @@ void TestMainWindow::tabOrder() {
     }
     QCOMPARE(visited, order);
     QCOMPARE(f->boxes->captions(), QStringList());
+}
+
+void TestMainWindow::buttonsShowTheProgramsGlyphs_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("glyph");
+    QTest::newRow("save") << "BtnSave"
+                          << ":/glyphs/save.png";
+    QTest::newRow("cancel") << "BtnCancel"
+                            << ":/glyphs/cancel.png";
+    QTest::newRow("help") << "BitBtn1"
+                          << ":/glyphs/help.png";
+    QTest::newRow("exit") << "BtnExit"
+                          << ":/glyphs/exit.png";
+}
+
+void TestMainWindow::buttonsShowTheProgramsGlyphs() {
+    QFETCH(QString, button);
+    QFETCH(QString, glyph);
+    f = std::make_unique<MainWindowFixture>();
+    f->table.createTable();
+    QVERIFY(f->open());
+    QCOMPARE(f->part<TBitBtn>(qPrintable(button))->Glyph().toImage(), QPixmap(glyph).toImage());
+}
+
+void TestMainWindow::globalWindowIsClearedWhenItGoes() {
+    f = std::make_unique<MainWindowFixture>();
+    f->table.createTable();
+    QVERIFY(f->open());
+    FrmLabelm = f->window.get();
+    f->window.reset();
+    QVERIFY(FrmLabelm == nullptr);
 }
 
 QTEST_MAIN(TestMainWindow)

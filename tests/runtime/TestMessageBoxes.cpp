@@ -1,7 +1,7 @@
-#include "runtime/Application.h"
+#include "forms/Application.h"
+#include "forms/Guard.h"
+#include "forms/MessageDlg.h"
 #include "runtime/Exceptions.h"
-#include "runtime/Guard.h"
-#include "runtime/MessageDlg.h"
 #include "support/ModalResponder.h"
 #include "support/ScreenFit.h"
 

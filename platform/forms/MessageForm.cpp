@@ -1,8 +1,8 @@
-#include "runtime/MessageForm.h"
+#include "forms/MessageForm.h"
 
-#include "runtime/FittedMessage.h"
-#include "runtime/Guard.h"
-#include "runtime/ScreenCenter.h"
+#include "forms/FittedMessage.h"
+#include "forms/Guard.h"
+#include "forms/ScreenCenter.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

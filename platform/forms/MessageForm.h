@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/MessageDlg.h"
+#include "forms/MessageDlg.h"
 
 #include <QDialog>
 

@@ -8,13 +8,13 @@
 void UseProgramStockGlyphs() {
     TBitBtn::setStockGlyphs([](TBitBtnKind kind) {
         switch (kind) {
-        case bkOK:
+        case TBitBtnKind::bkOK:
             return QPixmap(QStringLiteral(":/glyphs/ok.png"));
-        case bkCancel:
+        case TBitBtnKind::bkCancel:
             return QPixmap(QStringLiteral(":/glyphs/cancel.png"));
-        case bkHelp:
+        case TBitBtnKind::bkHelp:
             return QPixmap(QStringLiteral(":/glyphs/help.png"));
-        case bkCustom:
+        case TBitBtnKind::bkCustom:
             break;
         }
         return QPixmap();

@@ -16,13 +16,13 @@ struct StockKind {
 
 StockKind StockOf(TBitBtnKind kind) {
     switch (kind) {
-    case bkOK:
+    case TBitBtnKind::bkOK:
         return {"OK", mrOk};
-    case bkCancel:
+    case TBitBtnKind::bkCancel:
         return {"Cancel", mrCancel};
-    case bkHelp:
+    case TBitBtnKind::bkHelp:
         return {"&Help", mrNone};
-    case bkCustom:
+    case TBitBtnKind::bkCustom:
         break;
     }
     return {"", mrNone};
@@ -51,14 +51,14 @@ TBitBtnKind TBitBtn::Kind() const {
 
 void TBitBtn::setKind(TBitBtnKind kind) {
     kind_ = kind;
-    if (kind == bkCustom)
+    if (kind == TBitBtnKind::bkCustom)
         return;
     const StockKind stock = StockOf(kind);
     setText(QString::fromLatin1(stock.caption));
     setGlyph(StockGlyphs() ? StockGlyphs()(kind) : QPixmap());
     setModalResult(stock.modalResult);
-    setDefault(kind == bkOK);
-    setCancel(kind == bkCancel);
+    setDefault(kind == TBitBtnKind::bkOK);
+    setCancel(kind == TBitBtnKind::bkCancel);
 }
 
 const QPixmap& TBitBtn::Glyph() const {

@@ -6,7 +6,7 @@
 
 class QShortcut;
 
-enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp };
+enum class TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp };
 
 // A push button with a glyph and a modal result. A focused button takes Enter in any window.
 // In a dialog, a click on a button with a non-zero modal result closes the dialog with it.
@@ -42,7 +42,7 @@ private:
     void showGlyph();
     void closeDialog();
 
-    TBitBtnKind kind_ = bkCustom;
+    TBitBtnKind kind_ = TBitBtnKind::bkCustom;
     QPixmap glyph_;
     int numGlyphs_ = 1;
     int modalResult_ = 0;

@@ -67,12 +67,12 @@ const std::vector<TDataLink*>& TDataSource::Links() const {
     return links_;
 }
 
-void TDataSource::addLink(TDataLink* link) {
+void TDataSource::AddLink(TDataLink* link) {
     if (std::find(links_.begin(), links_.end(), link) == links_.end())
         links_.push_back(link);
 }
 
-void TDataSource::removeLink(TDataLink* link) {
+void TDataSource::RemoveLink(TDataLink* link) {
     std::erase(links_, link);
 }
 

@@ -42,8 +42,9 @@ private slots:
     // Every stock kind takes the strip the program gives; a kind the program has none for
     // stays without a glyph.
     void initTestCase() {
-        TBitBtn::setStockGlyphs(
-            [](TBitBtnKind kind) { return kind == bkHelp ? QPixmap() : TwoImageStrip(); });
+        TBitBtn::setStockGlyphs([](TBitBtnKind kind) {
+            return kind == TBitBtnKind::bkHelp ? QPixmap() : TwoImageStrip();
+        });
     }
 
     void stockKinds_data() {
@@ -53,9 +54,11 @@ private slots:
         QTest::addColumn<bool>("isDefault");
         QTest::addColumn<bool>("isCancel");
         QTest::addColumn<bool>("hasGlyph");
-        QTest::newRow("ok") << bkOK << "OK" << mrOk << true << false << true;
-        QTest::newRow("cancel") << bkCancel << "Cancel" << mrCancel << false << true << true;
-        QTest::newRow("help") << bkHelp << "&Help" << mrNone << false << false << false;
+        QTest::newRow("ok") << TBitBtnKind::bkOK << "OK" << mrOk << true << false << true;
+        QTest::newRow("cancel") << TBitBtnKind::bkCancel << "Cancel" << mrCancel << false << true
+                                << true;
+        QTest::newRow("help") << TBitBtnKind::bkHelp << "&Help" << mrNone << false << false
+                              << false;
     }
 
     void stockKinds() {
@@ -83,7 +86,7 @@ private slots:
         TBitBtn button;
         button.setText("Save");
         button.setModalResult(mrOk);
-        button.setKind(bkCustom);
+        button.setKind(TBitBtnKind::bkCustom);
         QCOMPARE(button.text(), QString("Save"));
         QCOMPARE(button.ModalResult(), mrOk);
     }
@@ -152,17 +155,19 @@ private slots:
         QTest::addColumn<QKeyCombination>("key");
         QTest::addColumn<int>("clicks");
         const QKeyCombination esc(Qt::Key_Escape);
-        QTest::newRow("esc clicks cancel") << bkCancel << true << false << esc << 1;
-        QTest::newRow("esc skips disabled cancel") << bkCancel << false << false << esc << 0;
-        QTest::newRow("shift+esc")
-            << bkCancel << true << false << QKeyCombination(Qt::ShiftModifier, Qt::Key_Escape) << 0;
-        QTest::newRow("ctrl+esc") << bkCancel << true << false
+        QTest::newRow("esc clicks cancel") << TBitBtnKind::bkCancel << true << false << esc << 1;
+        QTest::newRow("esc skips disabled cancel")
+            << TBitBtnKind::bkCancel << false << false << esc << 0;
+        QTest::newRow("shift+esc") << TBitBtnKind::bkCancel << true << false
+                                   << QKeyCombination(Qt::ShiftModifier, Qt::Key_Escape) << 0;
+        QTest::newRow("ctrl+esc") << TBitBtnKind::bkCancel << true << false
                                   << QKeyCombination(Qt::ControlModifier, Qt::Key_Escape) << 0;
-        QTest::newRow("esc ignores other kinds") << bkHelp << true << false << esc << 0;
+        QTest::newRow("esc ignores other kinds")
+            << TBitBtnKind::bkHelp << true << false << esc << 0;
         QTest::newRow("enter clicks focused button")
-            << bkCustom << true << true << QKeyCombination(Qt::Key_Return) << 1;
+            << TBitBtnKind::bkCustom << true << true << QKeyCombination(Qt::Key_Return) << 1;
         QTest::newRow("enter elsewhere")
-            << bkCustom << true << false << QKeyCombination(Qt::Key_Return) << 0;
+            << TBitBtnKind::bkCustom << true << false << QKeyCombination(Qt::Key_Return) << 0;
     }
 
     // In an ordinary window, where no dialog routes Enter or Esc.

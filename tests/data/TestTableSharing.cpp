@@ -262,4 +262,4 @@ void TestTableSharing::fileRefusesWrongKinds() {
 }
 
 QTEST_GUILESS_MAIN(TestTableSharing)
-#include "tst_table_sharing.moc"
+#include "TestTableSharing.moc"

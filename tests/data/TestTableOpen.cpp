@@ -238,4 +238,4 @@ void TestTableOpen::closedFolder() {
 }
 
 QTEST_GUILESS_MAIN(TestTableOpen)
-#include "tst_table_open.moc"
+#include "TestTableOpen.moc"

@@ -3,12 +3,13 @@
 // an edit at the end, a Save of a new label and a Delete of the last label. Each figure is
 // printed beside the same action at 10 labels. Prints figures; asserts nothing.
 
+#include "LabelFields.h"
 #include "LabelTable.h"
 #include "controls/TDBGrid.h"
 #include "data/AliasConfig.h"
 #include "data/TDataSource.h"
 #include "data/TTable.h"
-#include "runtime/Application.h"
+#include "forms/Application.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -56,23 +57,15 @@ struct ListForm {
     TTable table;
     TDataSource source;
     TDBGrid grid;
-    std::vector<std::unique_ptr<TField>> fields;
+    LabelFields fields{&table};
 
     ListForm() {
         table.setObjectName(QStringLiteral("TblLabel"));
         table.setDatabaseName(QStringLiteral("HLVDB"));
         table.setTableName(LabelTable::FileName());
-        fields.push_back(std::make_unique<TStringField>(&table, QStringLiteral("Label Name"), 40));
-        for (const char* name :
-             {"Left Margin", "Top Margin", "Height", "Width", "Horizontal Gap", "Vertical Gap"})
-            fields.push_back(std::make_unique<TFloatField>(&table, QString::fromLatin1(name)));
-        for (const char* name : {"Across", "Down"})
-            fields.push_back(std::make_unique<TIntegerField>(&table, QString::fromLatin1(name)));
-        fields.push_back(
-            std::make_unique<TBooleanField>(&table, QStringLiteral("Continuous Feed")));
         source.setDataSet(&table);
         grid.setDataSource(&source);
-        grid.setVisibleFields({QStringLiteral("Label Name")});
+        grid.setVisibleFields({LabelRecord::LabelName.Name()});
         grid.resize(300, 400);
         grid.show();
     }

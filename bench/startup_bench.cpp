@@ -5,7 +5,8 @@
 
 #include "LabelTable.h"
 #include "Resources.h"
-#include "runtime/Application.h"
+#include "StockGlyphs.h"
+#include "forms/Application.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -93,6 +94,7 @@ double median(std::vector<double> values) {
 int main(int argc, char* argv[]) {
     QApplication qtApplication(argc, argv);
     InitResources();
+    UseProgramStockGlyphs();
     TApplication application;
     application.setTitle(QStringLiteral("Quorvel"));
 

@@ -1,6 +1,7 @@
 // Times the table engine on label tables of growing size: opening to the first record shown,
 // and the median of a post of an edit, a post of an insert and a delete.
 
+#include "LabelFields.h"
 #include "LabelTable.h"
 #include "data/AliasConfig.h"
 #include "data/TDataLink.h"
@@ -33,22 +34,14 @@ struct LabelTableForm {
     TTable table;
     TDataSource source;
     ShownName shown;
-    std::vector<std::unique_ptr<TField>> fields;
+    LabelFields fields{&table};
 
     LabelTableForm() {
         table.setObjectName(QStringLiteral("TblLabel"));
         table.setDatabaseName(QStringLiteral("HLVDB"));
         table.setTableName(LabelTable::FileName());
-        fields.push_back(std::make_unique<TStringField>(&table, QStringLiteral("Label Name"), 40));
-        for (const char* name :
-             {"Left Margin", "Top Margin", "Height", "Width", "Horizontal Gap", "Vertical Gap"})
-            fields.push_back(std::make_unique<TFloatField>(&table, QString::fromLatin1(name)));
-        for (const char* name : {"Across", "Down"})
-            fields.push_back(std::make_unique<TIntegerField>(&table, QString::fromLatin1(name)));
-        fields.push_back(
-            std::make_unique<TBooleanField>(&table, QStringLiteral("Continuous Feed")));
         source.setDataSet(&table);
-        shown.setFieldName(QStringLiteral("Label Name"));
+        shown.setFieldName(LabelRecord::LabelName.Name());
         shown.setDataSource(&source);
     }
 };
@@ -116,8 +109,8 @@ Figures Measure(int count) {
 
     LabelTableForm form;
     form.table.Open();
-    TField* height = form.table.FieldByName(QStringLiteral("Height"));
-    TField* name = form.table.FieldByName(QStringLiteral("Label Name"));
+    TField* height = form.fields[LabelRecord::Height];
+    TField* name = form.fields[LabelRecord::LabelName];
     auto anywhere = [&] {
         form.table.MoveTo(int(QRandomGenerator::global()->bounded(form.table.RecordCount())));
     };

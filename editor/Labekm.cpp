@@ -3,16 +3,18 @@
 
 #include "About.h"
 #include "Hlplabel.h"
+#include "LabelRecord.h"
+#include "LabelTable.h"
 
 #include "controls/FormKeys.h"
 #include "controls/TOvcController.h"
 #include "data/TDataSource.h"
 #include "data/TTable.h"
+#include "forms/Guard.h"
+#include "forms/MessageDlg.h"
+#include "forms/ScreenCenter.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Formatting.h"
-#include "runtime/Guard.h"
-#include "runtime/MessageDlg.h"
-#include "runtime/ScreenCenter.h"
 
 #include <QAction>
 #include <QLabel>
@@ -23,22 +25,17 @@ namespace {
 
 const QString kAlias = QStringLiteral("HLVDB");
 
-// What a new label starts with, and what a duplicate falls back to for a value its entry field
-// would refuse.
-constexpr double kBlankMargin = 0.0;
-constexpr double kBlankSize = 0.01;
-constexpr qint32 kBlankCount = 1;
-constexpr qint32 kMaxCount = 100;
-
+// A new label starts with the lowest value each entry field admits; a duplicate falls back to
+// it for a value its entry field would refuse.
 struct LabelValues {
-    double leftMargin = kBlankMargin;
-    double topMargin = kBlankMargin;
-    double height = kBlankSize;
-    double width = kBlankSize;
-    double horizontalGap = kBlankMargin;
-    double verticalGap = kBlankMargin;
-    qint32 across = kBlankCount;
-    qint32 down = kBlankCount;
+    double leftMargin = LabelRecord::LeftMargin.low;
+    double topMargin = LabelRecord::TopMargin.low;
+    double height = LabelRecord::Height.low;
+    double width = LabelRecord::Width.low;
+    double horizontalGap = LabelRecord::HorizontalGap.low;
+    double verticalGap = LabelRecord::VerticalGap.low;
+    qint32 across = static_cast<qint32>(LabelRecord::Across.low);
+    qint32 down = static_cast<qint32>(LabelRecord::Down.low);
     bool continuousFeed = false;
 };
 
@@ -47,8 +44,8 @@ double shownLength(double fieldValue) {
     return StrToFloat(FloatToStrF(fieldValue, TFloatFormat::ffGeneral, 4, 2));
 }
 
-qint32 countOrBlank(qint32 count) {
-    return count >= kBlankCount && count <= kMaxCount ? count : kBlankCount;
+qint32 countOrBlank(const LabelRecord::Column& column, qint32 count) {
+    return count >= column.low && count <= column.high ? count : static_cast<qint32>(column.low);
 }
 
 } // namespace
@@ -57,6 +54,7 @@ TFrmLabelm::TFrmLabelm(QWidget* parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::TFrmLabelm>())
     , TblLabel(new TTable(this))
+    , TblLabelFields(TblLabel)
     , DataSource1(new TDataSource(this))
     , OvcController1(new TOvcController(this)) {
     ui->setupUi(this);
@@ -83,6 +81,8 @@ TFrmLabelm::~TFrmLabelm() {
     // The window is going: no state change may reach controls being destroyed.
     DataSource1->disconnect(this);
     TblLabel->Close();
+    if (FrmLabelm == this)
+        FrmLabelm = nullptr;
 }
 
 // Captions that fit their text in whatever font the system substitutes; "Side" keeps its right
@@ -100,27 +100,14 @@ void TFrmLabelm::sizeLabelsToText() {
 void TFrmLabelm::bindControls() {
     TblLabel->setObjectName(QStringLiteral("TblLabel"));
     TblLabel->setDatabaseName(kAlias);
-    TblLabel->setTableName(QStringLiteral("LABELDEF.DB"));
-    TblLabelFields.push_back(
-        std::make_unique<TStringField>(TblLabel, QStringLiteral("Label Name"), 40));
-    for (const char* name :
-         {"Left Margin", "Top Margin", "Height", "Width", "Horizontal Gap", "Vertical Gap"}) {
-        TblLabelFields.push_back(
-            std::make_unique<TFloatField>(TblLabel, QString::fromLatin1(name)));
-    }
-    for (const char* name : {"Across", "Down"}) {
-        TblLabelFields.push_back(
-            std::make_unique<TIntegerField>(TblLabel, QString::fromLatin1(name)));
-    }
-    TblLabelFields.push_back(
-        std::make_unique<TBooleanField>(TblLabel, QStringLiteral("Continuous Feed")));
+    TblLabel->setTableName(LabelTable::FileName());
 
     DataSource1->setObjectName(QStringLiteral("DataSource1"));
     DataSource1->setDataSet(TblLabel);
     OvcController1->setObjectName(QStringLiteral("OvcController1"));
 
     ui->DBGridLbl->setDataSource(DataSource1);
-    ui->DBGridLbl->setVisibleFields({QStringLiteral("Label Name")});
+    ui->DBGridLbl->setVisibleFields({LabelRecord::LabelName.Name()});
     ui->DBGridLbl->setTitleFont(font());
     ui->DBEdit1->setDataSource(DataSource1);
     ui->DBRadioGroup1->setDataSource(DataSource1);
@@ -201,8 +188,7 @@ void TFrmLabelm::Exit1Click(QObject*) {
 
 void TFrmLabelm::AddLabel1Click(QObject*) {
     const bool hasRecord = TblLabel->Active() && TblLabel->RecNo() >= 0;
-    const QString name =
-        hasRecord ? TblLabel->FieldByName(QStringLiteral("Label Name"))->AsString() : QString();
+    const QString name = hasRecord ? TblLabelFields[LabelRecord::LabelName]->AsString() : QString();
     const bool duplicate =
         MessageDlg(
             Format(QStringLiteral("Do you want to duplicate the current label: %s?"), {name}),
@@ -218,15 +204,16 @@ void TFrmLabelm::AddLabel1Click(QObject*) {
         values.horizontalGap = shownLength(ui->OvcDbNumericField5->AsFloat());
         values.verticalGap = shownLength(ui->OvcDbNumericField6->AsFloat());
         if (values.height == 0.0) {
-            values.height = kBlankSize;
+            values.height = LabelRecord::Height.low;
         }
         if (values.width == 0.0) {
-            values.width = kBlankSize;
+            values.width = LabelRecord::Width.low;
         }
-        values.across = countOrBlank(TblLabel->FieldByName(QStringLiteral("Across"))->AsInteger());
-        values.down = countOrBlank(TblLabel->FieldByName(QStringLiteral("Down"))->AsInteger());
-        values.continuousFeed =
-            TblLabel->FieldByName(QStringLiteral("Continuous Feed"))->AsBoolean();
+        values.across =
+            countOrBlank(LabelRecord::Across, TblLabelFields[LabelRecord::Across]->AsInteger());
+        values.down =
+            countOrBlank(LabelRecord::Down, TblLabelFields[LabelRecord::Down]->AsInteger());
+        values.continuousFeed = TblLabelFields[LabelRecord::ContinuousFeed]->AsBoolean();
     }
 
     // A pending label is ended by the Save command's rules, so that no nameless label is stored.
@@ -243,15 +230,15 @@ void TFrmLabelm::AddLabel1Click(QObject*) {
     }
 
     TblLabel->Insert();
-    TblLabel->FieldByName(QStringLiteral("Left Margin"))->setAsFloat(values.leftMargin);
-    TblLabel->FieldByName(QStringLiteral("Top Margin"))->setAsFloat(values.topMargin);
-    TblLabel->FieldByName(QStringLiteral("Height"))->setAsFloat(values.height);
-    TblLabel->FieldByName(QStringLiteral("Width"))->setAsFloat(values.width);
-    TblLabel->FieldByName(QStringLiteral("Horizontal Gap"))->setAsFloat(values.horizontalGap);
-    TblLabel->FieldByName(QStringLiteral("Vertical Gap"))->setAsFloat(values.verticalGap);
-    TblLabel->FieldByName(QStringLiteral("Across"))->setAsInteger(values.across);
-    TblLabel->FieldByName(QStringLiteral("Down"))->setAsInteger(values.down);
-    TblLabel->FieldByName(QStringLiteral("Continuous Feed"))->setAsBoolean(values.continuousFeed);
+    TblLabelFields[LabelRecord::LeftMargin]->setAsFloat(values.leftMargin);
+    TblLabelFields[LabelRecord::TopMargin]->setAsFloat(values.topMargin);
+    TblLabelFields[LabelRecord::Height]->setAsFloat(values.height);
+    TblLabelFields[LabelRecord::Width]->setAsFloat(values.width);
+    TblLabelFields[LabelRecord::HorizontalGap]->setAsFloat(values.horizontalGap);
+    TblLabelFields[LabelRecord::VerticalGap]->setAsFloat(values.verticalGap);
+    TblLabelFields[LabelRecord::Across]->setAsInteger(values.across);
+    TblLabelFields[LabelRecord::Down]->setAsInteger(values.down);
+    TblLabelFields[LabelRecord::ContinuousFeed]->setAsBoolean(values.continuousFeed);
     ui->DBGridLbl->setEnabled(false);
 }
 
@@ -274,7 +261,7 @@ bool TFrmLabelm::saveLabel() {
     if (name[0] >= u'a' && name[0] <= u'z') {
         name[0] = name[0].toUpper();
     }
-    ui->DBEdit1->setText(name);
+    ui->DBEdit1->enterText(name);
     try {
         TblLabel->Post();
     } catch (const EAbort&) {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "LabelFields.h"
+
 #include <QMainWindow>
 #include <memory>
-#include <vector>
 
 class TDataSource;
 class TTable;
-class TField;
 class TOvcController;
 
 namespace Ui {
@@ -44,10 +44,11 @@ private:
 
     std::unique_ptr<Ui::TFrmLabelm> ui;
     TTable* TblLabel;
-    std::vector<std::unique_ptr<TField>> TblLabelFields;
+    LabelFields TblLabelFields;
     TDataSource* DataSource1;
     TOvcController* OvcController1;
     bool shownOnce = false;
 };
 
+// The main window while it lives.
 extern TFrmLabelm* FrmLabelm;

@@ -3,12 +3,14 @@
 #include "ui_About.h"
 
 #include "FileDate.h"
+#include "ProgramVersion.h"
+#include "forms/Guard.h"
 #include "runtime/DateTime.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Formatting.h"
-#include "runtime/Guard.h"
 
 #include <QCoreApplication>
+#include <QLatin1String>
 
 namespace {
 
@@ -50,6 +52,6 @@ QString TfrmAbout::DOSTimeToTimestr(quint32 dosTime) {
 QString VersionLine(const QString& executablePath) {
     // A file without a date reads as one whose date does not convert (month 0).
     const quint32 noDate = 0;
-    return Format(QStringLiteral("Version 1.6 -- %s"),
+    return Format(QStringLiteral("Version %1 -- %s").arg(QLatin1String(ProgramVersion)),
                   {TfrmAbout::DOSTimeToDatestr(FileDosDateTime(executablePath).value_or(noDate))});
 }

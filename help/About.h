@@ -29,5 +29,5 @@ private:
     std::unique_ptr<Ui::TfrmAbout> ui;
 };
 
-// "Version 1.6 -- " followed by the date of the file at the path.
+// "Version ", the program's version and " -- ", followed by the date of the file at the path.
 QString VersionLine(const QString& executablePath);

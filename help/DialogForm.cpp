@@ -1,7 +1,7 @@
 #include "DialogForm.h"
 
-#include "runtime/Guard.h"
-#include "runtime/ScreenCenter.h"
+#include "forms/Guard.h"
+#include "forms/ScreenCenter.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>

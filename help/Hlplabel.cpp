@@ -3,14 +3,17 @@
 #include "ui_Hlplabel.h"
 
 #include "controls/TOvcController.h"
+#include "forms/Guard.h"
 #include "runtime/Formatting.h"
-#include "runtime/Guard.h"
 
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QTableWidget>
 
 namespace {
+
+// The example list's column of names; the marker column before it keeps the default width.
+constexpr int kExampleNameWidth = 196;
 
 // The example list pictures the main window's list: its first row and column are fixed cells,
 // drawn in the button colour and never selected; no cell can be edited.
@@ -46,7 +49,7 @@ TFrmHelp::TFrmHelp(QWidget* owner)
     ui->OvcNumericField1->setController(OvcController1);
     ui->OvcSpinner1->setFocusedControl(ui->OvcNumericField1);
     MakeFixedCells(ui->StringGrid2);
-    ui->StringGrid2->setColumnWidth(1, 196);
+    ui->StringGrid2->setColumnWidth(1, kExampleNameWidth);
 
     for (const auto& [topic, page] : Topics()) {
         UpdateTabStop(topic);

@@ -1,6 +1,6 @@
 #include "FormKeys.h"
 
-#include "runtime/Guard.h"
+#include "forms/Guard.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "TBitBtn.h"
 
 #include "TBitBtnGlyph.h"
-#include "runtime/Guard.h"
-#include "runtime/MessageDlg.h"
+#include "forms/Guard.h"
+#include "forms/MessageDlg.h"
 
 #include <QDialog>
 #include <QShortcut>
@@ -11,22 +11,26 @@ namespace {
 
 struct StockKind {
     const char* caption;
-    const char* glyph;
     int modalResult;
 };
 
 StockKind StockOf(TBitBtnKind kind) {
     switch (kind) {
-    case bkOK:
-        return {"OK", ":/glyphs/ok.png", mrOk};
-    case bkCancel:
-        return {"Cancel", ":/glyphs/cancel.png", mrCancel};
-    case bkHelp:
-        return {"&Help", ":/glyphs/help.png", mrNone};
-    case bkCustom:
+    case TBitBtnKind::bkOK:
+        return {"OK", mrOk};
+    case TBitBtnKind::bkCancel:
+        return {"Cancel", mrCancel};
+    case TBitBtnKind::bkHelp:
+        return {"&Help", mrNone};
+    case TBitBtnKind::bkCustom:
         break;
     }
-    return {"", "", mrNone};
+    return {"", mrNone};
+}
+
+std::function<QPixmap(TBitBtnKind)>& StockGlyphs() {
+    static std::function<QPixmap(TBitBtnKind)> glyphOf;
+    return glyphOf;
 }
 
 } // namespace
@@ -37,20 +41,24 @@ TBitBtn::TBitBtn(QWidget* parent)
     connect(this, &QAbstractButton::clicked, this, Guarded([this] { closeDialog(); }));
 }
 
+void TBitBtn::setStockGlyphs(std::function<QPixmap(TBitBtnKind)> glyphOf) {
+    StockGlyphs() = std::move(glyphOf);
+}
+
 TBitBtnKind TBitBtn::Kind() const {
     return kind_;
 }
 
 void TBitBtn::setKind(TBitBtnKind kind) {
     kind_ = kind;
-    if (kind == bkCustom)
+    if (kind == TBitBtnKind::bkCustom)
         return;
     const StockKind stock = StockOf(kind);
     setText(QString::fromLatin1(stock.caption));
-    setGlyph(QPixmap(QString::fromLatin1(stock.glyph)));
+    setGlyph(StockGlyphs() ? StockGlyphs()(kind) : QPixmap());
     setModalResult(stock.modalResult);
-    setDefault(kind == bkOK);
-    setCancel(kind == bkCancel);
+    setDefault(kind == TBitBtnKind::bkOK);
+    setCancel(kind == TBitBtnKind::bkCancel);
 }
 
 const QPixmap& TBitBtn::Glyph() const {

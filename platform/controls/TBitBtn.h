@@ -2,10 +2,11 @@
 
 #include <QPixmap>
 #include <QPushButton>
+#include <functional>
 
 class QShortcut;
 
-enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp };
+enum class TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp };
 
 // A push button with a glyph and a modal result. A focused button takes Enter in any window.
 // In a dialog, a click on a button with a non-zero modal result closes the dialog with it.
@@ -13,6 +14,10 @@ class TBitBtn : public QPushButton {
     Q_OBJECT
 public:
     explicit TBitBtn(QWidget* parent = nullptr);
+
+    // Where the stock kinds take their glyphs from: the program's pictures, given once at
+    // start-up before any button is made. Until then a stock kind has no glyph.
+    static void setStockGlyphs(std::function<QPixmap(TBitBtnKind)> glyphOf);
 
     TBitBtnKind Kind() const;
     // A stock kind gives its caption, glyph and modal result; bkOK makes the default button and
@@ -37,7 +42,7 @@ private:
     void showGlyph();
     void closeDialog();
 
-    TBitBtnKind kind_ = bkCustom;
+    TBitBtnKind kind_ = TBitBtnKind::bkCustom;
     QPixmap glyph_;
     int numGlyphs_ = 1;
     int modalResult_ = 0;

@@ -2,7 +2,7 @@
 
 #include "AcceleratorKey.h"
 #include "data/TField.h"
-#include "runtime/Guard.h"
+#include "forms/Guard.h"
 
 #include <QKeyEvent>
 
@@ -50,11 +50,7 @@ const QString& TDBEdit::DataField() const {
     return link_.FieldName();
 }
 
-QString TDBEdit::Text() const {
-    return text();
-}
-
-void TDBEdit::setText(const QString& text) {
+void TDBEdit::enterText(const QString& text) {
     if (text == this->text())
         return;
     QLineEdit::setText(text);

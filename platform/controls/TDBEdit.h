@@ -19,9 +19,9 @@ public:
     void setDataField(const QString& name);
     const QString& DataField() const;
 
-    QString Text() const;
-    // A text that differs from the one shown counts as the user's input.
-    void setText(const QString& text);
+    // Puts a text in the box as the user's input would: one that differs from the text shown
+    // marks the record changed.
+    void enterText(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -4,7 +4,8 @@
 #include "TDBGridModel.h"
 #include "data/TField.h"
 #include "data/TTable.h"
-#include "runtime/Guard.h"
+#include "forms/Guard.h"
+#include "runtime/Exceptions.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -49,6 +50,8 @@ TDBGrid::TDBGrid(QWidget* parent)
     sizeRows();
     connect(model_, &TDBGridModel::ColumnsChanged, this, Guarded([this] { sizeColumns(); }));
     connect(model_, &TDBGridModel::RowsChanged, this, Guarded([this] { showCurrentRow(); }));
+    connect(model_, &TDBGridModel::ReadFailed, this,
+            [](const QString& message) { Guard([&] { throw EDatabaseError(message); }); });
     connect(indicator_, &TDBGridIndicator::RowPressed, this,
             [this](int row) { Guard([&] { moveTo(row); }); });
 }

@@ -1,6 +1,6 @@
 #include "TDBGridIndicator.h"
 
-#include "runtime/Guard.h"
+#include "forms/Guard.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -53,6 +53,9 @@ Qt::ItemFlags TDBGridModel::flags(const QModelIndex& index) const {
 }
 
 void TDBGridModel::ActiveChanged() {
+    if (Active())
+        connect(DataSet(), &TTable::ReadFailed, this, &TDBGridModel::ReadFailed,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     rebuild();
     emit ColumnsChanged();
     emit RowsChanged();

@@ -2,7 +2,7 @@
 
 #include "TDBRadioGroupButton.h"
 #include "data/TField.h"
-#include "runtime/Guard.h"
+#include "forms/Guard.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,6 +1,6 @@
 #include "TDBRadioGroupButton.h"
 
-#include "runtime/Guard.h"
+#include "forms/Guard.h"
 
 #include <QKeyEvent>
 

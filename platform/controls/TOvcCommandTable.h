@@ -7,28 +7,7 @@
 class QKeyEvent;
 
 // The editing commands a key can stand for in an entry control.
-enum class TOvcCommand {
-    ccNone,
-    ccLeft,
-    ccRight,
-    ccUp,
-    ccDown,
-    ccHome,
-    ccEnd,
-    ccPrevPage,
-    ccNextPage,
-    ccWordLeft,
-    ccWordRight,
-    ccBack,
-    ccDel,
-    ccIns,
-    ccUndo,
-    ccCut,
-    ccCopy,
-    ccPaste,
-    ccNextField,
-    ccPrevField
-};
+enum class TOvcCommand { ccNone, ccUp, ccDown, ccHome, ccEnd, ccIns };
 
 // One named set of key assignments; only active tables take part in translating keys.
 class TOvcCommandTable {
@@ -40,7 +19,8 @@ public:
 
     TOvcCommandTable(QString tableName, bool active, QList<Assignment> assignments);
 
-    // The built-in assignments for "Default", "WordStar" and "Grid"; an unknown name gives none.
+    // The built-in assignments for "Default" and "WordStar". "Grid" holds only commands that move
+    // between fields, which no control here takes, and gives none, as an unknown name does.
     static TOvcCommandTable BuiltIn(const QString& tableName, bool active);
 
     const QString& TableName() const { return tableName_; }

@@ -1,6 +1,6 @@
 #include "TOvcController.h"
 
-#include "runtime/MessageDlg.h"
+#include "forms/MessageDlg.h"
 
 #include <QKeyEvent>
 
@@ -32,7 +32,9 @@ TOvcCommand TOvcController::Translate(const QKeyEvent& event) const {
     return TranslateBy(entryCommands_, event);
 }
 
-TOvcCommand TOvcController::TranslateDefault(const QKeyEvent& event) {
+TOvcCommand TOvcController::TranslateFor(const TOvcController* controller, const QKeyEvent& event) {
+    if (controller)
+        return controller->Translate(event);
     static const QList<TOvcCommandTable> tables = BuiltInTables();
     return TranslateBy(tables, event);
 }

@@ -20,8 +20,9 @@ public:
 
     // The command of the first active table that assigns the key; ccNone when none does.
     TOvcCommand Translate(const QKeyEvent& event) const;
-    // The same for a control that has no controller: the built-in tables in their start state.
-    static TOvcCommand TranslateDefault(const QKeyEvent& event);
+    // The same for a control with this controller, or, for one without, by the built-in tables
+    // in their start state.
+    static TOvcCommand TranslateFor(const TOvcController* controller, const QKeyEvent& event);
 
     // Reports an entry error of one of its controls in the error box.
     void DoOnError(const QString& message) const;

@@ -22,7 +22,6 @@ void TOvcDbNumericField::setDataField(const QString& name) {
 }
 
 void TOvcDbNumericField::setFieldType(TFieldType type) {
-    fieldType_ = type;
     setDataType(type == TFieldType::ftInteger ? TOvcNumericDataType::nftLongInt
                                               : TOvcNumericDataType::nftExtended);
 }

@@ -21,7 +21,6 @@ public:
     void setDataSource(TDataSource* source);
     const QString& DataField() const { return link_.FieldName(); }
     void setDataField(const QString& name);
-    TFieldType FieldType() const { return fieldType_; }
     // ftInteger makes the entry a 32-bit integer, any other type a real number.
     void setFieldType(TFieldType type);
     TField* Field() const { return link_.Field(); }
@@ -48,5 +47,4 @@ private:
     void WriteField();
 
     Link link_;
-    TFieldType fieldType_ = TFieldType::ftFloat;
 };

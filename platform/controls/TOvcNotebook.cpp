@@ -1,15 +1,17 @@
 #include "TOvcNotebook.h"
 
 #include "TOvcController.h"
+#include "forms/Guard.h"
 #include "runtime/Exceptions.h"
-#include "runtime/Guard.h"
 
 #include <QKeyEvent>
 
 TOvcNotebook::TOvcNotebook(QWidget* parent)
     : QStackedWidget(parent) {
     setFrameStyle(QFrame::NoFrame);
-    setFocusPolicy(Qt::StrongFocus);
+    // Only its tabs would take the focus by a click, and they are hidden: a click on a page
+    // leaves the focus where it is.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void TOvcNotebook::setPageIndex(int index) {
@@ -25,9 +27,9 @@ void TOvcNotebook::setController(TOvcController* controller) {
 void TOvcNotebook::keyPressEvent(QKeyEvent* event) {
     Guard([&] {
         // Keys that the controls of a page pass on are not the notebook's.
-        const TOvcCommand command = !hasFocus() || count() == 0 ? TOvcCommand::ccNone
-                                    : controller_               ? controller_->Translate(*event)
-                                                  : TOvcController::TranslateDefault(*event);
+        const TOvcCommand command = !hasFocus() || count() == 0
+                                        ? TOvcCommand::ccNone
+                                        : TOvcController::TranslateFor(controller_, *event);
         switch (command) {
         case TOvcCommand::ccDown:
             setPageIndex((PageIndex() + 1) % count());

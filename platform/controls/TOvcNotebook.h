@@ -6,8 +6,8 @@
 #include <QStackedWidget>
 
 // A notebook of pages that shows one page at a time, with no tabs, frame or captions. It is a
-// tab stop without a focus mark; while it has the focus, the paging keys of its controller's
-// active command table turn its pages.
+// tab stop without a focus mark that a click does not focus; while it has the focus, the paging
+// keys of its controller's active command table turn its pages.
 class TOvcNotebook : public QStackedWidget {
     Q_OBJECT
     Q_PROPERTY(int PageIndex READ PageIndex WRITE setPageIndex)

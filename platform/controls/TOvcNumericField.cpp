@@ -1,9 +1,10 @@
 #include "TOvcNumericField.h"
 
 #include "AcceleratorKey.h"
+#include "CaretStyle.h"
 #include "TOvcController.h"
-#include "runtime/Guard.h"
-#include "runtime/MessageDlg.h"
+#include "forms/Guard.h"
+#include "forms/MessageDlg.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -96,7 +97,8 @@ TOvcNumericField::TOvcNumericField(QWidget* parent)
     , pictureMask_(QStringLiteral("iiiiiiiiii"))
     , rangeLow_(std::numeric_limits<qint32>::min())
     , rangeHigh_(std::numeric_limits<qint32>::max())
-    , picture_(pictureMask_, true) {
+    , picture_(pictureMask_, true)
+    , caret_(new CaretStyle(*this)) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setValidator(new InputValidator(*this));
     connect(this, &QLineEdit::textChanged, this, Guarded([this] { acceptedText_ = text(); }));
@@ -246,10 +248,35 @@ void TOvcNumericField::ToggleSign() {
     }
 }
 
+void TOvcNumericField::ToggleInsertMode() {
+    insertMode_ = !insertMode_;
+    caret_->setBlock(!insertMode_);
+}
+
+// In overwrite mode the character takes the place of the digit after the caret, if one is there.
+void TOvcNumericField::TypeCharacter(QKeyEvent& event) {
+    const int position = cursorPosition();
+    const bool over = !insertMode_ && !hasSelectedText() && position < text().size() &&
+                      text().at(position).isDigit();
+    if (over)
+        setSelection(position, 1);
+    if (event.text() == QLatin1String(".") && picture_.Decimals() > 0)
+        insert(TOvcNumericPicture::DecimalSeparator());
+    else
+        QLineEdit::keyPressEvent(&event);
+    // A refused character leaves the digit and the caret where they were.
+    if (over && hasSelectedText())
+        setCursorPosition(position);
+}
+
 void TOvcNumericField::keyPressEvent(QKeyEvent* event) {
     Guard([&] {
         if (IsAcceleratorKey(*event)) {
             event->ignore();
+            return;
+        }
+        if (TOvcController::TranslateFor(controller_, *event) == TOvcCommand::ccIns) {
+            ToggleInsertMode();
             return;
         }
         if (IsNavigationKey(*event)) {
@@ -265,8 +292,9 @@ void TOvcNumericField::keyPressEvent(QKeyEvent* event) {
             ToggleSign();
         } else if (typed == QLatin1String(" ")) {
             return;
-        } else if (typed == QLatin1String(".") && picture_.Decimals() > 0) {
-            insert(TOvcNumericPicture::DecimalSeparator());
+        } else if (typed.size() == 1 && typed.front().isPrint() &&
+                   !event->modifiers().testFlag(Qt::ControlModifier)) {
+            TypeCharacter(*event);
         } else {
             QLineEdit::keyPressEvent(event);
         }

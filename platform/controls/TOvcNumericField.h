@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+class CaretStyle;
+
 enum class TOvcNumericDataType { nftLongInt, nftReal, nftDouble, nftExtended };
 
 // A numeric entry field: a number typed into a picture mask, checked against a range when the
@@ -40,6 +42,10 @@ public:
     qint32 AsInteger() const;
     // Shows a value of the program's: no OnChange.
     void setAsFloat(double value);
+
+    // Insert mode, the start, or overwrite mode, toggled by the Insert key. In overwrite mode a
+    // typed character takes the place of the digit after the caret, which is drawn as a block.
+    bool InsertMode() const { return insertMode_; }
 
     // The error the text gives, or an empty text when it passes.
     QString ValidationError() const;
@@ -87,6 +93,8 @@ private:
 
     void Reconfigure();
     void ToggleSign();
+    void ToggleInsertMode();
+    void TypeCharacter(QKeyEvent& event);
     void EditedByUser();
     bool LeavesForControlOfWindow(const QFocusEvent& event) const;
     void CheckOnExit();
@@ -105,4 +113,6 @@ private:
     bool programSetting_ = false;
     bool changingText_ = false;
     bool errorState_ = false;
+    bool insertMode_ = true;
+    CaretStyle* caret_;
 };

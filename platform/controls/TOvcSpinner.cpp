@@ -2,7 +2,7 @@
 
 #include "TOvcNumericField.h"
 #include "TOvcRepeatClock.h"
-#include "runtime/Guard.h"
+#include "forms/Guard.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -7,17 +7,17 @@ TDataLink::TDataLink() = default;
 
 TDataLink::~TDataLink() {
     if (source_)
-        source_->removeLink(this);
+        source_->RemoveLink(this);
 }
 
 void TDataLink::setDataSource(TDataSource* source) {
     if (source == source_)
         return;
     if (source_)
-        source_->removeLink(this);
+        source_->RemoveLink(this);
     source_ = source;
     if (source_)
-        source_->addLink(this);
+        source_->AddLink(this);
     StateChanged();
     if (active_)
         NotifyDataSetChanged();

@@ -40,9 +40,6 @@ TDataSetState TDataSource::State() const {
     return enabled_ && table_ ? table_->State() : TDataSetState::dsInactive;
 }
 
-bool TDataSource::AutoEdit() const {
-    return autoEdit_;
-}
 void TDataSource::setAutoEdit(bool on) {
     autoEdit_ = on;
 }
@@ -70,12 +67,12 @@ const std::vector<TDataLink*>& TDataSource::Links() const {
     return links_;
 }
 
-void TDataSource::addLink(TDataLink* link) {
+void TDataSource::AddLink(TDataLink* link) {
     if (std::find(links_.begin(), links_.end(), link) == links_.end())
         links_.push_back(link);
 }
 
-void TDataSource::removeLink(TDataLink* link) {
+void TDataSource::RemoveLink(TDataLink* link) {
     std::erase(links_, link);
 }
 

@@ -20,7 +20,6 @@ public:
     // The table's state; inactive while the source is disabled or has no table.
     TDataSetState State() const;
 
-    bool AutoEdit() const;
     void setAutoEdit(bool on);
     bool Enabled() const;
     void setEnabled(bool on);
@@ -38,8 +37,8 @@ signals:
 private:
     friend class TDataLink;
     friend class TTable;
-    void addLink(TDataLink* link);
-    void removeLink(TDataLink* link);
+    void AddLink(TDataLink* link);
+    void RemoveLink(TDataLink* link);
     // Tells the links of a change of the reported state, then raises OnStateChange.
     void ReportState(TDataSetState before);
 

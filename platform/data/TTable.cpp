@@ -7,11 +7,8 @@
 #include "TDataSource.h"
 #include "TableStore.h"
 
-#include "runtime/Guard.h"
-
 #include <QDir>
 #include <QFileInfo>
-#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -38,9 +35,6 @@ TTable::~TTable() {
 
 void TTable::setDatabaseName(const QString& alias) {
     databaseName_ = alias;
-}
-const QString& TTable::DatabaseName() const {
-    return databaseName_;
 }
 void TTable::setTableName(const QString& name) {
     tableName_ = name;
@@ -219,9 +213,7 @@ void TTable::ReportReadError(const Exception& error) const {
     if (readErrorShown_)
         return;
     readErrorShown_ = true;
-    // Rows are read while the list paints: the box waits for the event loop.
-    QTimer::singleShot(0, this,
-                       Guarded([message = error.Message()] { throw EDatabaseError(message); }));
+    emit ReadFailed(error.Message());
 }
 
 void TTable::Edit() {

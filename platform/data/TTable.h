@@ -26,7 +26,6 @@ public:
     ~TTable() override;
 
     void setDatabaseName(const QString& alias);
-    const QString& DatabaseName() const;
     void setTableName(const QString& name);
     const QString& TableName() const;
 
@@ -68,6 +67,11 @@ public:
     const std::vector<TField*>& Fields() const;
     TField* FindField(const QString& name) const;
     TField* FieldByName(const QString& name) const; // raises "%s: Field '%s' not found"
+
+signals:
+    // A row could not be read: the engine's message, once for each opening of the table. Rows
+    // are read while a list paints, so whoever shows it waits for the event loop.
+    void ReadFailed(const QString& message) const;
 
 private:
     friend class TField;

@@ -103,9 +103,11 @@ void TableStore::ReadColumns(const QString& tableName) {
     Exec(info, QVariant());
     QStringList quoted;
     while (Next(info)) {
-        columns_.push_back(ColumnOf(info.value(1).toString(), info.value(2).toString()));
+        columns_.push_back(ColumnOf(info.value(QStringLiteral("name")).toString(),
+                                    info.value(QStringLiteral("type")).toString()));
         quoted << Quoted(columns_.back().name);
-        if (info.value(5).toInt() == 1)
+        // "pk": the column's place in the primary key, counted from 1; 0 outside the key.
+        if (info.value(QStringLiteral("pk")).toInt() == 1)
             keyColumn_ = static_cast<int>(columns_.size()) - 1;
     }
     info.finish();

@@ -1,6 +1,5 @@
-#include "Resources.h"
 #include "controls/TBitBtn.h"
-#include "runtime/MessageDlg.h"
+#include "forms/MessageDlg.h"
 
 #include <QDialog>
 #include <QImage>
@@ -40,7 +39,13 @@ class TestBitBtn : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InitResources(); }
+    // Every stock kind takes the strip the program gives; a kind the program has none for
+    // stays without a glyph.
+    void initTestCase() {
+        TBitBtn::setStockGlyphs([](TBitBtnKind kind) {
+            return kind == TBitBtnKind::bkHelp ? QPixmap() : TwoImageStrip();
+        });
+    }
 
     void stockKinds_data() {
         QTest::addColumn<TBitBtnKind>("kind");
@@ -48,9 +53,12 @@ private slots:
         QTest::addColumn<int>("modalResult");
         QTest::addColumn<bool>("isDefault");
         QTest::addColumn<bool>("isCancel");
-        QTest::newRow("ok") << bkOK << "OK" << mrOk << true << false;
-        QTest::newRow("cancel") << bkCancel << "Cancel" << mrCancel << false << true;
-        QTest::newRow("help") << bkHelp << "&Help" << mrNone << false << false;
+        QTest::addColumn<bool>("hasGlyph");
+        QTest::newRow("ok") << TBitBtnKind::bkOK << "OK" << mrOk << true << false << true;
+        QTest::newRow("cancel") << TBitBtnKind::bkCancel << "Cancel" << mrCancel << false << true
+                                << true;
+        QTest::newRow("help") << TBitBtnKind::bkHelp << "&Help" << mrNone << false << false
+                              << false;
     }
 
     void stockKinds() {
@@ -59,22 +67,26 @@ private slots:
         QFETCH(int, modalResult);
         QFETCH(bool, isDefault);
         QFETCH(bool, isCancel);
+        QFETCH(bool, hasGlyph);
         TBitBtn button;
         button.setKind(kind);
         QCOMPARE(button.text(), caption);
         QCOMPARE(button.ModalResult(), modalResult);
         QCOMPARE(button.isDefault(), isDefault);
         QCOMPARE(button.Cancel(), isCancel);
-        QVERIFY(!button.Glyph().isNull());
-        QCOMPARE(button.NumGlyphs(), 2);
-        QCOMPARE(button.iconSize(), QSize(18, 18));
+        QCOMPARE(button.Glyph().isNull(), !hasGlyph);
+        if (hasGlyph) {
+            QCOMPARE(button.Glyph().toImage(), TwoImageStrip().toImage());
+            QCOMPARE(button.NumGlyphs(), 2);
+            QCOMPARE(button.iconSize(), QSize(18, 18));
+        }
     }
 
     void customKindKeepsItsSettings() {
         TBitBtn button;
         button.setText("Save");
         button.setModalResult(mrOk);
-        button.setKind(bkCustom);
+        button.setKind(TBitBtnKind::bkCustom);
         QCOMPARE(button.text(), QString("Save"));
         QCOMPARE(button.ModalResult(), mrOk);
     }
@@ -143,17 +155,19 @@ private slots:
         QTest::addColumn<QKeyCombination>("key");
         QTest::addColumn<int>("clicks");
         const QKeyCombination esc(Qt::Key_Escape);
-        QTest::newRow("esc clicks cancel") << bkCancel << true << false << esc << 1;
-        QTest::newRow("esc skips disabled cancel") << bkCancel << false << false << esc << 0;
-        QTest::newRow("shift+esc")
-            << bkCancel << true << false << QKeyCombination(Qt::ShiftModifier, Qt::Key_Escape) << 0;
-        QTest::newRow("ctrl+esc") << bkCancel << true << false
+        QTest::newRow("esc clicks cancel") << TBitBtnKind::bkCancel << true << false << esc << 1;
+        QTest::newRow("esc skips disabled cancel")
+            << TBitBtnKind::bkCancel << false << false << esc << 0;
+        QTest::newRow("shift+esc") << TBitBtnKind::bkCancel << true << false
+                                   << QKeyCombination(Qt::ShiftModifier, Qt::Key_Escape) << 0;
+        QTest::newRow("ctrl+esc") << TBitBtnKind::bkCancel << true << false
                                   << QKeyCombination(Qt::ControlModifier, Qt::Key_Escape) << 0;
-        QTest::newRow("esc ignores other kinds") << bkHelp << true << false << esc << 0;
+        QTest::newRow("esc ignores other kinds")
+            << TBitBtnKind::bkHelp << true << false << esc << 0;
         QTest::newRow("enter clicks focused button")
-            << bkCustom << true << true << QKeyCombination(Qt::Key_Return) << 1;
+            << TBitBtnKind::bkCustom << true << true << QKeyCombination(Qt::Key_Return) << 1;
         QTest::newRow("enter elsewhere")
-            << bkCustom << true << false << QKeyCombination(Qt::Key_Return) << 0;
+            << TBitBtnKind::bkCustom << true << false << QKeyCombination(Qt::Key_Return) << 0;
     }
 
     // In an ordinary window, where no dialog routes Enter or Esc.

@@ -221,8 +221,8 @@ private slots:
         NameBox box({"alpha"});
         box.fixture.table.Open();
         box.fixture.table.Edit();
-        box.edit->setText(text);
-        QCOMPARE(box.edit->Text(), text);
+        box.edit->enterText(text);
+        QCOMPARE(box.edit->text(), text);
         box.fixture.table.Post();
         QCOMPARE(box.fixture.StoredNames(), stored);
     }

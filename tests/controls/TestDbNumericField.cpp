@@ -2,6 +2,7 @@
 #include "LabelFixture.h"
 #include "controls/TOvcDbNumericField.h"
 #include "runtime/Exceptions.h"
+#include "support/FixtureCheck.h"
 #include "support/ModalResponder.h"
 
 #include <QLineEdit>
@@ -46,9 +47,9 @@ struct DbForm {
 
     // Stores a value behind the table's back, before it is opened.
     void Store(const QVariant& value) {
-        QCOMPARE(labels.OtherExec(QStringLiteral("UPDATE LABELDEF SET \"%1\" = ?").arg(fieldName),
-                                  {value}),
-                 0);
+        Require(labels.OtherExec(QStringLiteral("UPDATE LABELDEF SET \"%1\" = ?").arg(fieldName),
+                                 {value}) == 0,
+                fieldName);
     }
     QVariant Stored() {
         QSqlQuery query(labels.Other());

@@ -1,5 +1,6 @@
 #include "EntryForm.h"
 #include "controls/TOvcNumericField.h"
+#include "support/FixtureCheck.h"
 #include "support/ModalResponder.h"
 
 #include <QApplication>
@@ -17,6 +18,9 @@ private slots:
     void typing_data();
     void typing();
     void arrowKeysLeaveValue();
+    void overwriteMode_data();
+    void overwriteMode();
+    void caretIsABlockInOverwriteMode();
     void display_data();
     void display();
     void floatGetter_data();
@@ -33,7 +37,7 @@ private slots:
 private:
     static void TypeInto(TOvcNumericField* field, const QString& keys) {
         field->setFocus();
-        QVERIFY(field->hasFocus());
+        Require(field->hasFocus(), QStringLiteral("the field takes the focus"));
         field->selectAll();
         QTest::keyClicks(field, keys);
     }
@@ -96,6 +100,93 @@ void TestNumericField::arrowKeysLeaveValue() {
     QCOMPARE(form.field->text(), "5.00");
     QCOMPARE(changes.count(), 0);
     QVERIFY(form.field->hasFocus());
+}
+
+void TestNumericField::overwriteMode_data() {
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("inserts"); // Insert key presses before the keys
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caretAfter");
+    QTest::addColumn<int>("changes");
+
+    const auto row = [](const char* name, const char* mask, const char* start, int caret,
+                        int inserts, const char* keys, const char* text, int caretAfter,
+                        int changes) {
+        QTest::newRow(name) << mask << start << caret << inserts << keys << text << caretAfter
+                            << changes;
+    };
+    row("starts in insert mode: full field refuses", "##.##", "2.63", 3, 0, "5", "2.63", 3, 0);
+    row("overwrite replaces the digit", "##.##", "2.63", 3, 1, "5", "2.65", 4, 1);
+    row("overwrite runs over the digits", "##.##", "12.34", 0, 1, "56", "56.34", 2, 2);
+    row("same digit over itself", "##.##", "2.63", 0, 1, "2", "2.63", 1, 1);
+    row("decimal point is not overwritten", "##.##", "2.63", 1, 1, "5", "25.63", 2, 1);
+    row("past the last digit it inserts", "##.##", "2.6", 3, 1, "5", "2.65", 4, 1);
+    row("refused character keeps digit and caret", "##.##", "2.63", 0, 1, "a", "2.63", 0, 0);
+    row("second decimal point refused", "##.##", "2.63", 2, 1, ".", "2.63", 2, 0);
+    row("sign still toggles", "##.##", "2.63", 2, 1, "-", "-2.63", 3, 1);
+    row("trailing literal kept", "##.## ", "1.50 ", 2, 1, "7", "1.70 ", 3, 1);
+    row("count", "iiiiiiiiii", "25", 0, 1, "3", "35", 1, 1);
+    row("Insert again: back to insert mode", "##.##", "2.63", 3, 2, "5", "2.63", 3, 0);
+}
+
+void TestNumericField::overwriteMode() {
+    QFETCH(QString, mask);
+    QFETCH(QString, start);
+    QFETCH(int, caret);
+    QFETCH(int, inserts);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(int, caretAfter);
+    QFETCH(int, changes);
+    EntryForm form(new TOvcNumericField);
+    form.Configure(mask, -1000, 1000);
+    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    form.field->setText(start);
+    form.field->setFocus();
+    form.field->setCursorPosition(caret);
+    QSignalSpy spy(form.field, &TOvcNumericField::OnChange);
+
+    for (int i = 0; i < inserts; ++i)
+        QTest::keyClick(form.field, Qt::Key_Insert);
+    QCOMPARE(form.field->InsertMode(), inserts % 2 == 0);
+    QTest::keyClicks(form.field, keys);
+    QCOMPARE(form.field->text(), text);
+    QCOMPARE(form.field->cursorPosition(), caretAfter);
+    QVERIFY(!form.field->hasSelectedText());
+    QCOMPARE(spy.count(), changes);
+}
+
+void TestNumericField::caretIsABlockInOverwriteMode() {
+    QApplication::setCursorFlashTime(0); // a caret that does not blink between two pictures
+    EntryForm form(new TOvcNumericField);
+    form.Configure("##.##", 0, 100);
+    form.field->setFrame(false);
+    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    form.field->setAsFloat(2.63);
+    form.field->setFocus();
+    form.field->setCursorPosition(0);
+    const QImage thin = form.field->grab().toImage();
+
+    QTest::keyClick(form.field, Qt::Key_Insert);
+    const QImage block = form.field->grab().toImage();
+    QTest::keyClick(form.field, Qt::Key_Insert);
+    QCOMPARE(form.field->grab().toImage(), thin);
+
+    // The block covers the digit after the caret, where the thin caret is a line.
+    int widened = 0;
+    for (int x = 0; x < thin.width(); ++x) {
+        for (int y = 0; y < thin.height(); ++y) {
+            if (thin.pixel(x, y) != block.pixel(x, y)) {
+                ++widened;
+                break;
+            }
+        }
+    }
+    QVERIFY2(widened >= form.field->fontMetrics().horizontalAdvance(u'2') - 1,
+             qPrintable(QString::number(widened)));
 }
 
 void TestNumericField::display_data() {

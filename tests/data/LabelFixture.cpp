@@ -1,41 +1,36 @@
 #include "LabelFixture.h"
 
+#include "LabelRecord.h"
 #include "LabelTable.h"
 #include "data/AliasConfig.h"
+#include "support/FixtureCheck.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 
 LabelFixture::LabelFixture(const QStringList& names)
-    : otherName_(QStringLiteral("other-%1").arg(quintptr(this))) {
+    : name(fields[LabelRecord::LabelName])
+    , height(fields[LabelRecord::Height])
+    , across(fields[LabelRecord::Across])
+    , feed(fields[LabelRecord::ContinuousFeed])
+    , otherName_(QStringLiteral("other-%1").arg(quintptr(this)))
+    , previousConfig_(qgetenv("TABLEDB_CONFIG")) {
     qputenv("TABLEDB_CONFIG", ConfigPath().toLocal8Bit());
     QString error;
-    if (!LabelTable::Create(dir_.path(), &error))
-        qFatal("%s", qPrintable(error));
-    AliasConfig::Define(QStringLiteral("HLVDB"), dir_.path());
-    OtherExec(QStringLiteral("BEGIN"));
+    Require(LabelTable::Create(dir_.path(), &error), error);
+    Require(AliasConfig::Define(QStringLiteral("HLVDB"), dir_.path()), ConfigPath());
+    Require(OtherExec(QStringLiteral("BEGIN")) == 0, QStringLiteral("BEGIN"));
+    // Values in the record's column order.
     for (const QString& label : names)
-        OtherExec(QStringLiteral("INSERT INTO LABELDEF VALUES (?, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, "
-                                 "2, 2, 1)"),
-                  {label});
-    OtherExec(QStringLiteral("COMMIT"));
+        Require(OtherExec(QStringLiteral("INSERT INTO LABELDEF VALUES (?, 1.5, 1.5, 1.5, 1.5, 1.5, "
+                                         "1.5, 2, 2, 1)"),
+                          {label}) == 0,
+                label);
+    Require(OtherExec(QStringLiteral("COMMIT")) == 0, QStringLiteral("COMMIT"));
 
     table.setObjectName(QStringLiteral("TblLabel"));
     table.setDatabaseName(QStringLiteral("HLVDB"));
-    table.setTableName(QStringLiteral("LABELDEF.DB"));
-    auto add = [this](TField* field) {
-        fields_.emplace_back(field);
-        return field;
-    };
-    name = add(new TStringField(&table, QStringLiteral("Label Name"), 40));
-    for (const char* length : {"Left Margin", "Top Margin"})
-        add(new TFloatField(&table, QString::fromLatin1(length)));
-    height = add(new TFloatField(&table, QStringLiteral("Height")));
-    for (const char* length : {"Width", "Horizontal Gap", "Vertical Gap"})
-        add(new TFloatField(&table, QString::fromLatin1(length)));
-    across = add(new TIntegerField(&table, QStringLiteral("Across")));
-    add(new TIntegerField(&table, QStringLiteral("Down")));
-    feed = add(new TBooleanField(&table, QStringLiteral("Continuous Feed")));
+    table.setTableName(LabelTable::FileName());
     source.setDataSet(&table);
 }
 
@@ -44,6 +39,7 @@ LabelFixture::~LabelFixture() {
         QSqlDatabase::database(otherName_).close();
         QSqlDatabase::removeDatabase(otherName_);
     }
+    qputenv("TABLEDB_CONFIG", previousConfig_);
 }
 
 QString LabelFixture::TablePath() const {
@@ -58,13 +54,16 @@ QSqlDatabase LabelFixture::Other() {
         return QSqlDatabase::database(otherName_);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), otherName_);
     db.setDatabaseName(TablePath());
-    db.open();
+    Require(db.open(), db.lastError().text());
     return db;
 }
 
 QStringList LabelFixture::StoredNames() {
     QSqlQuery query(Other());
-    query.exec(QStringLiteral("SELECT \"Label Name\" FROM LABELDEF ORDER BY \"Label Name\""));
+    Require(
+        query.exec(
+            QStringLiteral("SELECT %1 FROM LABELDEF ORDER BY %1").arg(LabelRecord::Key.Quoted())),
+        query.lastError().text());
     QStringList names;
     while (query.next())
         names << query.value(0).toString();
@@ -73,7 +72,7 @@ QStringList LabelFixture::StoredNames() {
 
 int LabelFixture::OtherExec(const QString& sql, const QVariantList& values) {
     QSqlQuery query(Other());
-    query.prepare(sql);
+    Require(query.prepare(sql), sql + QStringLiteral(": ") + query.lastError().text());
     for (const QVariant& value : values)
         query.addBindValue(value);
     if (query.exec())

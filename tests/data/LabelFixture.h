@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LabelFields.h"
 #include "data/TDataSource.h"
 #include "data/TTable.h"
 
@@ -9,7 +10,8 @@
 #include <memory>
 
 // A label table of its own in a temporary folder, reached through the alias HLVDB of a
-// configuration file that TABLEDB_CONFIG points at, and a TblLabel with the ten fields.
+// configuration file that TABLEDB_CONFIG points at while the fixture lives, and a TblLabel with
+// the record's fields. A fixture that cannot be built stops the test program.
 class LabelFixture {
 public:
     // Creates the table holding one record for each name (other fields 1.5, 2, true).
@@ -24,11 +26,13 @@ public:
     QSqlDatabase Other();
     // The stored names in key order, read by another connection.
     QStringList StoredNames();
-    // Runs a statement on the other connection; the SQLite result code, 0 when it succeeds.
+    // Runs a statement on the other connection; the SQLite result code, 0 when it succeeds. A
+    // statement that cannot be prepared stops the test program.
     int OtherExec(const QString& sql, const QVariantList& values = {});
 
     TTable table;
     TDataSource source;
+    LabelFields fields{&table};
     TField* name;
     TField* height;
     TField* across;
@@ -37,5 +41,5 @@ public:
 private:
     QTemporaryDir dir_;
     QString otherName_;
-    std::vector<std::unique_ptr<TField>> fields_;
+    QByteArray previousConfig_;
 };

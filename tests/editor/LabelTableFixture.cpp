@@ -1,25 +1,29 @@
 #include "LabelTableFixture.h"
 
+#include "LabelRecord.h"
 #include "LabelTable.h"
+#include "support/FixtureCheck.h"
 
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTest>
 
 namespace {
 
-const QString kColumns = QStringLiteral(
-    "\"Label Name\", \"Left Margin\", \"Top Margin\", \"Height\", \"Width\", \"Horizontal Gap\", "
-    "\"Vertical Gap\", \"Across\", \"Down\", \"Continuous Feed\"");
+QString ColumnList() {
+    QStringList names;
+    for (const LabelRecord::Column* column : LabelRecord::Columns)
+        names.append(column->Quoted());
+    return names.join(QStringLiteral(", "));
+}
 
 template <typename F> void withConnection(const QString& path, F&& use) {
     const QString name = QStringLiteral("fixture");
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
-        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        Require(db.open(), db.lastError().text());
         use(db);
         db.close();
     }
@@ -28,11 +32,11 @@ template <typename F> void withConnection(const QString& path, F&& use) {
 
 void run(QSqlDatabase& db, const QString& sql, const QVariantList& values) {
     QSqlQuery query(db);
-    QVERIFY2(query.prepare(sql), qPrintable(query.lastError().text()));
+    Require(query.prepare(sql), sql + QStringLiteral(": ") + query.lastError().text());
     for (const QVariant& value : values) {
         query.addBindValue(value);
     }
-    QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+    Require(query.exec(), sql + QStringLiteral(": ") + query.lastError().text());
 }
 
 } // namespace
@@ -46,7 +50,7 @@ LabelTableFixture::LabelTableFixture()
     : configPath_(dir_.filePath(QStringLiteral("aliases.ini")))
     , previousConfig_(qgetenv("TABLEDB_CONFIG")) {
     QFile config(configPath_);
-    QVERIFY(config.open(QIODevice::WriteOnly));
+    Require(config.open(QIODevice::WriteOnly), configPath_);
     config.write("[HLVDB]\npath=" + dir_.path().toUtf8() + "\n");
     qputenv("TABLEDB_CONFIG", configPath_.toUtf8());
 }
@@ -57,17 +61,20 @@ LabelTableFixture::~LabelTableFixture() {
 
 void LabelTableFixture::createTable(const QList<Row>& rows) {
     QString error;
-    QVERIFY2(LabelTable::Create(dir_.path(), &error), qPrintable(error));
+    Require(LabelTable::Create(dir_.path(), &error), error);
     insert(rows);
 }
 
 void LabelTableFixture::createTable(const QStringList& names) {
     createTable();
     withConnection(tablePath(), [&](QSqlDatabase& db) {
-        QVERIFY(db.transaction());
+        Require(db.transaction(), db.lastError().text());
         for (const QString& name : names)
-            run(db, QStringLiteral("INSERT INTO LABELDEF (\"Label Name\") VALUES (?)"), {name});
-        QVERIFY(db.commit());
+            run(db,
+                QStringLiteral("INSERT INTO LABELDEF (%1) VALUES (?)")
+                    .arg(LabelRecord::Key.Quoted()),
+                {name});
+        Require(db.commit(), db.lastError().text());
     });
 }
 
@@ -76,27 +83,29 @@ void LabelTableFixture::overwriteKeyIndexPages(int pages) const {
     qint64 pageSize = 0;
     withConnection(tablePath(), [&](QSqlDatabase& db) {
         QSqlQuery query(db);
-        QVERIFY2(query.exec(QStringLiteral("SELECT pageno FROM dbstat WHERE name = "
-                                           "'sqlite_autoindex_LABELDEF_1' AND pagetype = 'leaf' "
-                                           "ORDER BY pageno")),
-                 qPrintable(query.lastError().text()));
+        Require(query.exec(QStringLiteral("SELECT pageno FROM dbstat WHERE name = "
+                                          "'sqlite_autoindex_LABELDEF_1' AND pagetype = 'leaf' "
+                                          "ORDER BY pageno")),
+                query.lastError().text());
         while (query.next())
             leaves.append(query.value(0).toLongLong());
-        QVERIFY(query.exec(QStringLiteral("PRAGMA page_size")) && query.next());
+        Require(query.exec(QStringLiteral("PRAGMA page_size")) && query.next(),
+                query.lastError().text());
         pageSize = query.value(0).toLongLong();
     });
-    QVERIFY2(leaves.size() > pages + 2, "too few index pages to damage the middle");
+    Require(leaves.size() > pages + 2, QStringLiteral("too few index pages to damage the middle"));
     QFile file(tablePath());
-    QVERIFY(file.open(QIODevice::ReadWrite));
+    Require(file.open(QIODevice::ReadWrite), file.errorString());
     for (qint64 page : leaves.mid(leaves.size() / 2, pages)) {
-        QVERIFY(file.seek((page - 1) * pageSize));
-        QVERIFY(file.write(QByteArray(pageSize, '\xa5')) == pageSize);
+        Require(file.seek((page - 1) * pageSize) &&
+                    file.write(QByteArray(pageSize, '\xa5')) == pageSize,
+                file.errorString());
     }
 }
 
 void LabelTableFixture::dropAlias() {
     QFile config(configPath_);
-    QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    Require(config.open(QIODevice::WriteOnly | QIODevice::Truncate), configPath_);
 }
 
 QString LabelTableFixture::tablePath() const {
@@ -107,12 +116,13 @@ QList<LabelTableFixture::Row> LabelTableFixture::storedRows() const {
     QList<Row> rows;
     withConnection(tablePath(), [&](QSqlDatabase& db) {
         QSqlQuery query(db);
-        QVERIFY(query.exec(
-            QStringLiteral("SELECT %1 FROM LABELDEF ORDER BY \"Label Name\"").arg(kColumns)));
+        const QString select = QStringLiteral("SELECT %1 FROM LABELDEF ORDER BY %2")
+                                   .arg(ColumnList(), LabelRecord::Key.Quoted());
+        Require(query.exec(select), select + QStringLiteral(": ") + query.lastError().text());
         while (query.next()) {
             Row row;
-            for (int column = 0; column < 10; ++column) {
-                row.append(query.value(column));
+            for (const LabelRecord::Column* column : LabelRecord::Columns) {
+                row.append(query.value(column->index));
             }
             rows.append(row);
         }
@@ -143,8 +153,9 @@ void LabelTableFixture::createHandMadeTable(const QList<Row>& rows) {
 
 void LabelTableFixture::insert(const QList<Row>& rows) const {
     for (const Row& row : rows) {
-        exec(QStringLiteral("INSERT INTO LABELDEF (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                 .arg(kColumns),
+        exec(QStringLiteral("INSERT INTO LABELDEF (%1) VALUES (%2)")
+                 .arg(ColumnList(), QStringList(LabelRecord::Columns.size(), QStringLiteral("?"))
+                                        .join(QStringLiteral(", "))),
              row);
     }
 }

@@ -1,9 +1,12 @@
 #include "MainWindowFixture.h"
 
 #include "Resources.h"
+#include "StockGlyphs.h"
 #include "controls/TDBGrid.h"
 #include "controls/TOvcNotebook.h"
-#include "runtime/Application.h"
+#include "forms/Application.h"
+#include "support/DrainEvents.h"
+#include "support/FixtureCheck.h"
 #include "support/ScreenFit.h"
 
 #include <QAction>
@@ -84,6 +87,7 @@ private:
 
 void TestCommands::initTestCase() {
     InitResources();
+    UseProgramStockGlyphs();
     application = std::make_unique<TApplication>();
     application->setTitle(QStringLiteral("Quorvel"));
 }
@@ -95,7 +99,7 @@ void TestCommands::cleanup() {
 void TestCommands::open(const QList<Row>& rows, const QString& current) {
     f = std::make_unique<MainWindowFixture>();
     f->table.createTable(rows);
-    QVERIFY(f->open());
+    Require(f->open(), QStringLiteral("the main window takes input"));
     if (!current.isEmpty())
         select(current);
 }
@@ -107,18 +111,20 @@ void TestCommands::select(const QString& name) {
         if (index.data().toString() == name) {
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                               grid->visualRect(index).center());
-            QTRY_COMPARE(this->current(), name);
+            Require(QTest::qWaitFor([&] { return current() == name; }),
+                    QStringLiteral("a click makes %1 the current label").arg(name));
             return;
         }
     }
-    QFAIL(qPrintable(QStringLiteral("no label %1 in the list").arg(name)));
+    Require(false, QStringLiteral("no label %1 in the list").arg(name));
 }
 
 void TestCommands::typeInto(const char* control, const QString& text) {
-    QVERIFY(f->active());
+    Require(f->active(), QStringLiteral("the main window takes input"));
     auto* edit = f->part<QLineEdit>(control);
     QTest::mouseClick(edit, Qt::LeftButton);
-    QTRY_VERIFY(edit->hasFocus());
+    Require(QTest::qWaitFor([&] { return edit->hasFocus(); }),
+            QStringLiteral("a click gives %1 the focus").arg(QLatin1String(control)));
     edit->selectAll();
     for (const QChar ch : text) {
         if (ch.unicode() < 0x80) {
@@ -136,7 +142,8 @@ void TestCommands::add(const QString& answer, bool fromMenu) {
         f->part<QAction>("AddLabel1")->trigger();
     else
         QTest::mouseClick(f->button("BtnAdd"), Qt::LeftButton);
-    QTRY_COMPARE(f->boxes->pendingAnswers(), 0);
+    Require(QTest::qWaitFor([&] { return f->boxes->pendingAnswers() == 0; }),
+            QStringLiteral("the duplicate question is answered"));
 }
 
 void TestCommands::addLabel_data() {
@@ -146,6 +153,8 @@ void TestCommands::addLabel_data() {
     QTest::newRow("Esc answers No") << "Esc" << false;
     QTest::newRow("Enter answers Yes") << "Return" << true;
     QTest::newRow("close box duplicates") << "close" << true;
+    QTest::newRow("letter y duplicates") << "Y" << true;
+    QTest::newRow("letter n adds a blank label") << "N" << false;
 }
 
 void TestCommands::addLabel() {
@@ -184,6 +193,9 @@ void TestCommands::duplicateCopiesWhatTheFieldsShow_data() {
     QTest::newRow("out of range or empty lengths")
         << Row{"Src", -1.0, QVariant(), 0.0, 150.0, 0.5, 0.5, 2, 2, false}
         << Row{"Copy", 0.0, 0.0, 0.01, 0.01, 0.5, 0.5, 2, 2, false};
+    QTest::newRow("counts at the top of the fields' range")
+        << Row{"Src", 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 100, 100, true}
+        << Row{"Copy", 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 100, 100, true};
     QTest::newRow("counts outside the fields' range, no printer type")
         << Row{"Src", 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 101, QVariant()}
         << Row{"Copy", 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1, 1, false};
@@ -335,7 +347,7 @@ void TestCommands::addWhileLabelPending() {
     f->boxes->answer(QStringLiteral("click No")).answer(QStringLiteral("Return"));
     f->part<QAction>("AddLabel1")->trigger();
     QTRY_VERIFY(f->boxes->texts().size() >= before + 1);
-    QTest::qWait(50);
+    DrainEvents();
 
     QCOMPARE(f->boxes->texts().mid(before + 1), texts);
     QCOMPARE(f->table.storedNames(), stored);
@@ -447,7 +459,7 @@ void TestCommands::saveRefused() {
         f->boxes->answer(QStringLiteral("Return"));
     QTest::mouseClick(f->button("BtnSave"), Qt::LeftButton);
     QTRY_COMPARE(f->boxes->pendingAnswers(), 0);
-    QTest::qWait(50);
+    DrainEvents();
 
     QCOMPARE(f->boxes->captions().mid(before), captions);
     QCOMPARE(f->boxes->texts().mid(before), texts);
@@ -524,6 +536,12 @@ void TestCommands::deleteLabel_data() {
     QTest::newRow("Esc") << "browse" << three << "Beta"
                          << "Esc" << three << "Beta"
                          << "";
+    QTest::newRow("letter y") << "browse" << three << "Beta"
+                              << "Y" << QStringList{"Alpha", "Gamma"} << "Gamma"
+                              << "";
+    QTest::newRow("letter n") << "browse" << three << "Beta"
+                              << "N" << three << "Beta"
+                              << "";
     QTest::newRow("close box") << "browse" << three << "Beta"
                                << "close" << three << "Beta"
                                << "";
@@ -576,7 +594,7 @@ void TestCommands::deleteLabel() {
     else
         f->part<QAction>("DeleteLabel1")->trigger();
     QTRY_COMPARE(f->boxes->pendingAnswers(), 0);
-    QTest::qWait(50);
+    DrainEvents();
 
     QStringList texts{kDeleteQuestion};
     if (!error.isEmpty())
@@ -629,7 +647,7 @@ void TestCommands::anotherProgramChangesTheLabel() {
         QTest::mouseClick(f->button("BtnSave"), Qt::LeftButton);
     }
     QTRY_COMPARE(f->boxes->pendingAnswers(), 0);
-    QTest::qWait(50);
+    DrainEvents();
 
     QCOMPARE(f->table.storedNames(), stored);
     if (refused) {

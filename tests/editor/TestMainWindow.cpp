@@ -1,8 +1,11 @@
 #include "MainWindowFixture.h"
 
 #include "Resources.h"
+#include "StockGlyphs.h"
+#include "controls/TBitBtn.h"
 #include "controls/TDBGrid.h"
-#include "runtime/Application.h"
+#include "forms/Application.h"
+#include "support/DrainEvents.h"
 
 #include <QAction>
 #include <QLabel>
@@ -31,7 +34,14 @@ private slots:
     void menuIsTheSameInEveryState_data();
     void menuIsTheSameInEveryState();
     void lengthSpunToHundredIsStoredAsShown();
+    void overwriteModeTypesOverADigit_data();
+    void overwriteModeTypesOverADigit();
+    void clickThatTakesNoFocusLeavesIt_data();
+    void clickThatTakesNoFocusLeavesIt();
     void tabOrder();
+    void buttonsShowTheProgramsGlyphs_data();
+    void buttonsShowTheProgramsGlyphs();
+    void globalWindowIsClearedWhenItGoes();
 
 private:
     std::unique_ptr<MainWindowFixture> f;
@@ -40,6 +50,7 @@ private:
 
 void TestMainWindow::initTestCase() {
     InitResources();
+    UseProgramStockGlyphs();
     application = std::make_unique<TApplication>();
     application->setTitle(QStringLiteral("Quorvel"));
 }
@@ -215,13 +226,18 @@ void TestMainWindow::altKeysClickEnabledButtons() {
         QTest::keyClicks(f->part("DBEdit1"), QStringLiteral("x"));
     }
     QSignalSpy helpClicks(f->button("BitBtn1"), &QAbstractButton::clicked);
+    // A button the key clicks goes down at once and is clicked a moment later.
+    int pressed = 0;
+    for (QAbstractButton* button : f->window->findChildren<QAbstractButton*>())
+        connect(button, &QAbstractButton::pressed, this, [&pressed] { ++pressed; });
     QSignalSpy helpMenu(f->part<QAction>("Contents1"), &QAction::triggered);
     f->boxes->answer(QStringLiteral("close"));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
 
     if (caption.isEmpty()) {
-        QTest::qWait(300);
+        DrainEvents();
+        QCOMPARE(pressed, 0);
         QCOMPARE(f->boxes->captions(), QStringList());
     } else {
         QTRY_COMPARE(f->boxes->captions(), QStringList{caption});
@@ -329,6 +345,85 @@ void TestMainWindow::lengthSpunToHundredIsStoredAsShown() {
     QCOMPARE(f->table.storedRows().value(0).value(4).toDouble(), 100.0);
 }
 
+void TestMainWindow::overwriteModeTypesOverADigit_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("column"); // of the stored row
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("stored");
+    const auto row = [](const char* field, int column, const char* text, double stored) {
+        QTest::newRow(field) << field << column << text << stored;
+    };
+    row("OvcDbNumericField1", 1, "2.65", 2.65);
+    row("OvcDbNumericField2", 2, "2.65", 2.65);
+    row("OvcDbNumericField3", 3, "2.65", 2.65);
+    row("OvcDbNumericField4", 4, "2.65", 2.65);
+    row("OvcDbNumericField5", 5, "2.65", 2.65);
+    row("OvcDbNumericField6", 6, "2.65 ", 2.65);
+    row("OvcDbNumericField7", 7, "25", 25);
+    row("OvcDbNumericField8", 8, "25", 25);
+}
+
+// The digit before the last is typed over once Insert has switched the field to overwrite.
+void TestMainWindow::overwriteModeTypesOverADigit() {
+    QFETCH(QString, field);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(double, stored);
+    f = std::make_unique<MainWindowFixture>();
+    f->table.createTable({LabelTableFixture::label(QStringLiteral("Alpha"), 2.63, 23)});
+    QVERIFY(f->open());
+    auto* entry = f->part<QLineEdit>(field.toLatin1().constData());
+    QTest::mouseClick(entry, Qt::LeftButton);
+    QTest::keyClick(entry, Qt::Key_End);
+    QTest::keyClick(entry, Qt::Key_Left);
+    if (text.endsWith(u' '))
+        QTest::keyClick(entry, Qt::Key_Left);
+
+    QTest::keyClick(entry, Qt::Key_Insert);
+    QCOMPARE(f->layout(), kBrowsing); // the key begins no edit
+    QTest::keyClick(entry, Qt::Key_5);
+
+    QCOMPARE(entry->text(), text);
+    QCOMPARE(f->layout(), kEditing);
+    QTest::mouseClick(f->button("BtnSave"), Qt::LeftButton);
+    QCOMPARE(f->layout(), kBrowsing);
+    QCOMPARE(f->table.storedRows().value(0).value(column).toDouble(), stored);
+}
+
+void TestMainWindow::clickThatTakesNoFocusLeavesIt_data() {
+    QTest::addColumn<QString>("spot");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QString>("text"); // of the field after the click
+    QTest::newRow("its spinner steps what the field holds")
+        << "OvcSpinner1" << QPoint(8, 4) << "0.00";
+    QTest::newRow("editing panel") << "Panel1" << QPoint(5, 5) << "-5";
+    QTest::newRow("group box") << "GroupBox1" << QPoint(5, 50) << "-5";
+    QTest::newRow("printer type, beside its items") << "DBRadioGroup1" << QPoint(4, 38) << "-5";
+    QTest::newRow("covering panel") << "PnlHide" << QPoint(5, 380) << "-5";
+    QTest::newRow("caption") << "Label2" << QPoint(2, 2) << "-5";
+}
+
+// A failing value in the focused field: a click that moved the focus would run its check.
+void TestMainWindow::clickThatTakesNoFocusLeavesIt() {
+    QFETCH(QString, spot);
+    QFETCH(QPoint, point);
+    QFETCH(QString, text);
+    f = std::make_unique<MainWindowFixture>();
+    f->table.createTable({LabelTableFixture::label(QStringLiteral("Alpha"), 1.5)});
+    QVERIFY(f->open());
+    auto* side = f->part<QLineEdit>("OvcDbNumericField1");
+    QTest::mouseClick(side, Qt::LeftButton);
+    side->selectAll();
+    QTest::keyClicks(side, QStringLiteral("-5"));
+
+    QTest::mouseClick(f->part(spot.toLatin1().constData()), Qt::LeftButton, {}, point);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(f->boxes->texts(), QStringList());
+    QCOMPARE(f->focusName(), QStringLiteral("OvcDbNumericField1"));
+    QCOMPARE(side->text(), text);
+}
+
 void TestMainWindow::tabOrder() {
     f = std::make_unique<MainWindowFixture>();
     f->table.createTable({LabelTableFixture::label(QStringLiteral("Alpha"))});
@@ -359,6 +454,37 @@ void TestMainWindow::tabOrder() {
     }
     QCOMPARE(visited, order);
     QCOMPARE(f->boxes->captions(), QStringList());
+}
+
+void TestMainWindow::buttonsShowTheProgramsGlyphs_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("glyph");
+    QTest::newRow("save") << "BtnSave"
+                          << ":/glyphs/save.png";
+    QTest::newRow("cancel") << "BtnCancel"
+                            << ":/glyphs/cancel.png";
+    QTest::newRow("help") << "BitBtn1"
+                          << ":/glyphs/help.png";
+    QTest::newRow("exit") << "BtnExit"
+                          << ":/glyphs/exit.png";
+}
+
+void TestMainWindow::buttonsShowTheProgramsGlyphs() {
+    QFETCH(QString, button);
+    QFETCH(QString, glyph);
+    f = std::make_unique<MainWindowFixture>();
+    f->table.createTable();
+    QVERIFY(f->open());
+    QCOMPARE(f->part<TBitBtn>(qPrintable(button))->Glyph().toImage(), QPixmap(glyph).toImage());
+}
+
+void TestMainWindow::globalWindowIsClearedWhenItGoes() {
+    f = std::make_unique<MainWindowFixture>();
+    f->table.createTable();
+    QVERIFY(f->open());
+    FrmLabelm = f->window.get();
+    f->window.reset();
+    QVERIFY(FrmLabelm == nullptr);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -45,7 +45,11 @@ struct DosCase {
 void AddRows(bool time, const QList<DosCase>& cases) {
     for (const DosCase& dos : cases)
         for (qsizetype i = 0; i < locales.size(); ++i)
-            QTest::addRow("%s %s, %s", time ? "time" : "date", dos.name, qPrintable(locales[i]))
+            QTest::newRow(QByteArray(time ? "time " : "date ")
+                              .append(dos.name)
+                              .append(", ")
+                              .append(locales[i].toLatin1())
+                              .constData())
                 << time << locales[i] << dos.packed << dos.texts[i];
 }
 

@@ -1,8 +1,10 @@
 #include "HelpFixture.h"
 
 #include "Hlplabel.h"
+#include "controls/TOvcNotebook.h"
 #include "controls/TOvcNumericField.h"
 #include "controls/TOvcSpinner.h"
+#include "support/ModalResponder.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -21,10 +23,14 @@ private slots:
     void showsInchesOfTheFieldsValue();
     void typedCentimetersConvertAtEachChange_data();
     void typedCentimetersConvertAtEachChange();
+    void digitTypedOverConverts();
     void textThatIsNoValueShowsZero_data();
     void textThatIsNoValueShowsZero();
     void spinnerStepConverts_data();
     void spinnerStepConverts();
+    void spinnerStepReadsTheFieldAsItIs_data();
+    void spinnerStepReadsTheFieldAsItIs();
+    void clickOnBlankPageKeepsTheFocus();
 
 private:
     QTemporaryDir config_;
@@ -36,6 +42,20 @@ struct Converter {
     std::unique_ptr<TFrmHelp> help;
     TOvcNumericField* field;
     QLabel* result;
+
+    // Replaces the field's text by typing, as a user selects it all and types over it.
+    void Retype(const QString& keys) const {
+        QTest::mouseClick(field, Qt::LeftButton);
+        Press(Qt::Key_Home);
+        Press(Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClicks(field, keys);
+    }
+    void ClickSpinner(bool up) const {
+        auto* spinner = Part<TOvcSpinner>(help.get(), "OvcSpinner1");
+        const int quarter = spinner->height() / 4;
+        QTest::mouseClick(spinner, Qt::LeftButton, {},
+                          QPoint(spinner->width() / 2, up ? quarter : spinner->height() - quarter));
+    }
 };
 
 Converter OpenConverter() {
@@ -116,18 +136,26 @@ void TestConverter::typedCentimetersConvertAtEachChange() {
     QFETCH(QString, inches);
     QLocale::setDefault(QLocale(locale));
     auto converter = OpenConverter();
-    QTest::mouseClick(converter.field, Qt::LeftButton);
-    Press(Qt::Key_Home);
-    Press(Qt::Key_End, Qt::ShiftModifier);
 
-    QTest::keyClicks(converter.field, typed);
+    converter.Retype(typed);
 
     QCOMPARE(converter.result->text(), inches);
     // The first character alone already changed the result.
-    Press(Qt::Key_Home);
-    Press(Qt::Key_End, Qt::ShiftModifier);
-    QTest::keyClicks(converter.field, "1");
+    converter.Retype("1");
     QCOMPARE(converter.result->text(), QLocale().toString(0.3937));
+}
+
+void TestConverter::digitTypedOverConverts() {
+    auto converter = OpenConverter();
+    QTest::mouseClick(converter.field, Qt::LeftButton);
+    Press(Qt::Key_Home);
+    Press(Qt::Key_Insert);
+    QCOMPARE(converter.result->text(), "1.0");
+
+    QTest::keyClicks(converter.field, "3");
+
+    QCOMPARE(converter.field->text(), "3.54");
+    QCOMPARE(converter.result->text(), "1.394");
 }
 
 void TestConverter::textThatIsNoValueShowsZero_data() {
@@ -168,15 +196,56 @@ void TestConverter::spinnerStepConverts() {
     auto converter = OpenConverter();
     if (start >= 0)
         converter.field->setAsFloat(start);
-    auto* spinner = Part<TOvcSpinner>(converter.help.get(), "OvcSpinner1");
 
-    const int quarter = spinner->height() / 4;
-    QTest::mouseClick(spinner, Qt::LeftButton, {},
-                      QPoint(spinner->width() / 2, up ? quarter : spinner->height() - quarter));
+    converter.ClickSpinner(up);
 
     QCOMPARE(FocusName(), "OvcNumericField1");
     QCOMPARE(converter.field->AsFloat(), value);
     QCOMPARE(converter.result->text(), inches);
+}
+
+void TestConverter::spinnerStepReadsTheFieldAsItIs_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("inches");
+    QTest::newRow("below the range, up: clipped to 0") << "-5" << true << "0.00"
+                                                       << "0";
+    QTest::newRow("below the range, down: wraps") << "-5" << false << "100.00"
+                                                  << "39.37";
+    QTest::newRow("no number: no step") << "." << true << "."
+                                        << "0";
+}
+
+// The click takes no focus on its way to the field, so the field's leave check does not run.
+void TestConverter::spinnerStepReadsTheFieldAsItIs() {
+    QFETCH(QString, typed);
+    QFETCH(bool, up);
+    QFETCH(QString, text);
+    QFETCH(QString, inches);
+    auto converter = OpenConverter();
+    ModalResponder boxes;
+    converter.Retype(typed);
+
+    converter.ClickSpinner(up);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(boxes.texts(), QStringList());
+    QCOMPARE(FocusName(), "OvcNumericField1");
+    QCOMPARE(converter.field->text(), text);
+    QCOMPARE(converter.result->text(), inches);
+}
+
+void TestConverter::clickOnBlankPageKeepsTheFocus() {
+    auto converter = OpenConverter();
+    QTest::mouseClick(converter.field, Qt::LeftButton);
+    QTRY_COMPARE(FocusName(), "OvcNumericField1");
+
+    QTest::mouseClick(Part(converter.help.get(), "Panel5"), Qt::LeftButton, {}, QPoint(20, 260));
+    QTest::mouseClick(Part(converter.help.get(), "GroupBox1"), Qt::LeftButton, {}, QPoint(10, 100));
+    QCOMPARE(FocusName(), "OvcNumericField1");
+    Press(Qt::Key_Down);
+    QCOMPARE(Part<TOvcNotebook>(converter.help.get(), "Notebook1")->PageIndex(), 10);
 }
 
 QTEST_MAIN(TestConverter)

@@ -116,7 +116,7 @@ void TestFormatting::floatToStrF_data() {
             QString expected = QString::fromLatin1(c.expected);
             if (QLatin1StringView(locale) == "de_DE")
                 expected.replace(u'.', u',');
-            QTest::addRow("%s %s", locale, c.name)
+            QTest::newRow(QByteArray(locale).append(' ').append(c.name).constData())
                 << locale << c.value << c.precision << c.digits << expected;
         }
     }

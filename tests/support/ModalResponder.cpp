@@ -29,7 +29,7 @@ QAbstractButton* ButtonOf(QWidget* box, const QString& text) {
 
 ModalResponder::ModalResponder(QObject* parent)
     : QObject(parent) {
-    connect(&timer_, &QTimer::timeout, this, &ModalResponder::Poll);
+    connect(&timer_, &QTimer::timeout, this, &ModalResponder::poll);
     timer_.start(10);
 }
 
@@ -56,7 +56,7 @@ ModalResponder& ModalResponder::answer(const QString& how) {
     return pressKey(QKeySequence::fromString(how)[0]);
 }
 
-void ModalResponder::Poll() {
+void ModalResponder::poll() {
     if (answered_ && !answered_->isVisible())
         answered_.clear();
     QWidget* box = QApplication::activeModalWidget();
@@ -75,10 +75,10 @@ void ModalResponder::Poll() {
     texts_ += TextOf(box);
     if (inspect_)
         inspect_(box);
-    Give(box, answers_.isEmpty() ? Answer(Close{}) : answers_.takeFirst());
+    give(box, answers_.isEmpty() ? Answer(Close{}) : answers_.takeFirst());
 }
 
-void ModalResponder::Give(QWidget* box, const Answer& answer) {
+void ModalResponder::give(QWidget* box, const Answer& answer) {
     if (const auto* key = std::get_if<QKeyCombination>(&answer)) {
         QTest::keyClick(box->windowHandle(), key->key(), key->keyboardModifiers());
     } else if (const auto* text = std::get_if<QString>(&answer)) {

@@ -44,8 +44,8 @@ private:
     struct Close {};
     using Answer = std::variant<QKeyCombination, QString, Close>;
 
-    void Poll();
-    void Give(QWidget* box, const Answer& answer);
+    void poll();
+    void give(QWidget* box, const Answer& answer);
 
     QTimer timer_;
     QList<Answer> answers_;

@@ -224,4 +224,4 @@ void TestTableCursor::positionsInLargeTable() {
 }
 
 QTEST_GUILESS_MAIN(TestTableCursor)
-#include "tst_table_cursor.moc"
+#include "TestTableCursor.moc"

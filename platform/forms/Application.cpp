@@ -1,8 +1,8 @@
-#include "runtime/Application.h"
+#include "forms/Application.h"
 
+#include "forms/Guard.h"
+#include "forms/MessageForm.h"
 #include "runtime/Exceptions.h"
-#include "runtime/Guard.h"
-#include "runtime/MessageForm.h"
 
 #include <QApplication>
 #include <QtGlobal>

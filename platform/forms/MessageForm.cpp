@@ -1,11 +1,13 @@
-#include "runtime/MessageForm.h"
+#include "forms/MessageForm.h"
 
-#include "runtime/FittedMessage.h"
-#include "runtime/Guard.h"
-#include "runtime/ScreenCenter.h"
+#include "forms/FittedMessage.h"
+#include "forms/Guard.h"
+#include "forms/ScreenCenter.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -114,6 +116,28 @@ void TMessageForm::showEvent(QShowEvent* event) {
     Guard([this, event] {
         QDialog::showEvent(event);
         MoveToScreenCenter(this);
+    });
+}
+
+// The buttons take no characters, so a letter they pass on is an accelerator, as long as no
+// modifier but Shift is held.
+QPushButton* TMessageForm::ButtonForLetter(const QKeyEvent& event) const {
+    if (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+        return nullptr;
+    const QKeySequence accelerator(Qt::ALT | Qt::Key(event.key()));
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        if (button->isEnabled() && QKeySequence::mnemonic(button->text()) == accelerator)
+            return button;
+    }
+    return nullptr;
+}
+
+void TMessageForm::keyPressEvent(QKeyEvent* event) {
+    Guard([this, event] {
+        if (QPushButton* button = ButtonForLetter(*event))
+            button->click();
+        else
+            QDialog::keyPressEvent(event);
     });
 }
 

@@ -1,4 +1,4 @@
-#include "runtime/FittedMessage.h"
+#include "forms/FittedMessage.h"
 
 #include <QFontMetrics>
 #include <QRegularExpression>

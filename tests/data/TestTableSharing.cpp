@@ -42,6 +42,7 @@ class TestTableSharing : public QObject {
 private slots:
     void keyViolation_data();
     void keyViolation();
+    void keyViolationOfAPrimaryKeyOnly();
     void editedRecordChangedByOther_data();
     void editedRecordChangedByOther();
     void editKeepsExactStoredValues();
@@ -114,6 +115,19 @@ void TestTableSharing::keyViolation() {
     QCOMPARE(stateChanges.count(), 0);
     QCOMPARE(f.StoredNames().size(), 2);
     QCOMPARE(StoredHeight(f, "Zulu").toDouble(), 1.5);
+}
+
+// A table made by another tool whose key is its primary key alone, with no index beside it.
+void TestTableSharing::keyViolationOfAPrimaryKeyOnly() {
+    LabelFixture f({"Alpha"});
+    QCOMPARE(f.OtherExec("DROP INDEX \"LABELDEF name once\""), 0);
+    f.table.Open();
+    f.table.Insert();
+    f.name->setAsString("Alpha");
+    const QString message = Refusal([&] { f.table.Post(); }, Kind::KeyViolation);
+    QVERIFY2(message.contains("Label Name \"Alpha\""), qPrintable(message));
+    QCOMPARE(f.table.State(), TDataSetState::dsInsert);
+    QCOMPARE(f.StoredNames(), QStringList{"Alpha"});
 }
 
 void TestTableSharing::editedRecordChangedByOther_data() {
@@ -344,4 +358,4 @@ void TestTableSharing::fileRefusesWrongKinds() {
 }
 
 QTEST_GUILESS_MAIN(TestTableSharing)
-#include "tst_table_sharing.moc"
+#include "TestTableSharing.moc"

@@ -64,7 +64,7 @@ void TestFieldsLinks::getters_data() {
         for (const char* field : {"Label Name", "Height", "Across", "Continuous Feed"}) {
             if (QByteArray(situation) == "null values" && QByteArray(field) == "Label Name")
                 continue;
-            QTest::addRow("%s %s", situation, field)
+            QTest::newRow(QByteArray(situation).append(' ').append(field).constData())
                 << situation << field << "" << 0.0 << false << true;
         }
     }
@@ -311,4 +311,4 @@ void TestFieldsLinks::silentWhileDestroyed() {
 }
 
 QTEST_GUILESS_MAIN(TestFieldsLinks)
-#include "tst_fields_links.moc"
+#include "TestFieldsLinks.moc"

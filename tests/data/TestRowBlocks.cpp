@@ -162,4 +162,4 @@ void TestRowBlocks::ownWritesKeepTheRowsTrue() {
 }
 
 QTEST_GUILESS_MAIN(TestRowBlocks)
-#include "tst_row_blocks.moc"
+#include "TestRowBlocks.moc"

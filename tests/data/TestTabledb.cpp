@@ -115,7 +115,8 @@ void TestTabledb::aliasPathAsWritten_data() {
 
     for (const char* writer : {"by hand", "tabledb", "QSettings"}) {
         for (const char* folder : {"a,b", "a;b", "#a", "a, b; c # d"})
-            QTest::addRow("%s: %s", writer, folder) << folder << writer;
+            QTest::newRow(QByteArray(writer).append(": ").append(folder).constData())
+                << folder << writer;
     }
     // QSettings wrote a backslash doubled; by hand and by tabledb it stands as it is.
     QTest::newRow("by hand: backslash") << "back\\slash"
@@ -151,4 +152,4 @@ void TestTabledb::aliasPathAsWritten() {
 }
 
 QTEST_GUILESS_MAIN(TestTabledb)
-#include "tst_tabledb.moc"
+#include "TestTabledb.moc"

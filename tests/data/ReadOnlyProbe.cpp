@@ -1,6 +1,8 @@
 // Opens the label table of the configuration file given as argument and tries each change,
 // printing what happens: run by a user who may not write the file.
 
+#include "LabelRecord.h"
+#include "LabelTable.h"
 #include "data/TDataLink.h"
 #include "data/TDataSource.h"
 #include "data/TTable.h"
@@ -33,7 +35,7 @@ int main(int argc, char* argv[]) {
     QTextStream out(stdout);
     TTable table;
     table.setDatabaseName(QStringLiteral("HLVDB"));
-    table.setTableName(QStringLiteral("LABELDEF.DB"));
+    table.setTableName(LabelTable::FileName());
     TDataSource source;
     source.setDataSet(&table);
     TDataLink link;
@@ -50,6 +52,7 @@ int main(int argc, char* argv[]) {
     out << "Edit: " << Outcome([&] { table.Edit(); }) << "\n";
     out << "Insert: " << Outcome([&] { table.Insert(); }) << "\n";
     out << "Delete: " << Outcome([&] { table.Delete(); }) << "\n";
-    out << "write: " << Outcome([&] { table.FieldByName("Height")->setAsFloat(1); }) << "\n";
+    out << "write: "
+        << Outcome([&] { table.FieldByName(LabelRecord::Height.Name())->setAsFloat(1); }) << "\n";
     return 0;
 }

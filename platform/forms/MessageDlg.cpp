@@ -1,6 +1,6 @@
-#include "runtime/MessageDlg.h"
+#include "forms/MessageDlg.h"
 
-#include "runtime/MessageForm.h"
+#include "forms/MessageForm.h"
 
 int MessageDlg(const QString& message, TMsgDlgType type, TMsgDlgButtons buttons,
                int /*helpContext*/) {

@@ -112,8 +112,8 @@ void TestTableStates::operation_data() {
                                  << "active state:browse dataset"
                                  << "" << 0 << 3;
     for (const char* op : {"Edit", "Insert", "Post", "Delete", "Next"})
-        QTest::addRow("closed %s", op) << "closed" << op << "inactive"
-                                       << "" << closed << -1 << 0;
+        QTest::newRow(QByteArray("closed ").append(op).constData()) << "closed" << op << "inactive"
+                                                                    << "" << closed << -1 << 0;
     QTest::newRow("closed Cancel") << "closed"
                                    << "Cancel"
                                    << "inactive"
@@ -279,4 +279,4 @@ void TestTableStates::operation() {
 }
 
 QTEST_GUILESS_MAIN(TestTableStates)
-#include "tst_table_states.moc"
+#include "TestTableStates.moc"

@@ -1,5 +1,7 @@
 #include "LabelTable.h"
 
+#include "LabelRecord.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,45 +9,44 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <limits>
 
 namespace {
 
 // Every field nullable; each column refuses a value of another kind or size, so that no
 // program can store what the editor could not read.
-QString FloatColumn(const QString& name) {
-    return QStringLiteral("\"%1\" DOUBLE CHECK (typeof(\"%1\") IN ('real', 'null'))").arg(name);
-}
-
-QString IntegerColumn(const QString& name) {
-    return QStringLiteral("\"%1\" INTEGER CHECK (\"%1\" IS NULL OR (typeof(\"%1\") = 'integer' "
-                          "AND \"%1\" BETWEEN -2147483648 AND 2147483647))")
-        .arg(name);
+QString ColumnDefinition(const LabelRecord::Column& column) {
+    const QString name = column.Quoted();
+    const QString key = &column == &LabelRecord::Key ? QStringLiteral(" PRIMARY KEY") : QString();
+    switch (column.type) {
+    case TFieldType::ftString:
+        return QStringLiteral("%1 VARCHAR(%2)%3 CHECK (%1 IS NULL OR (typeof(%1) = 'text' AND "
+                              "length(%1) <= %2))")
+            .arg(name, QString::number(column.size), key);
+    case TFieldType::ftFloat:
+        return QStringLiteral("%1 DOUBLE%2 CHECK (typeof(%1) IN ('real', 'null'))").arg(name, key);
+    case TFieldType::ftInteger:
+        return QStringLiteral("%1 INTEGER%2 CHECK (%1 IS NULL OR (typeof(%1) = 'integer' AND %1 "
+                              "BETWEEN %3 AND %4))")
+            .arg(name, key, QString::number(std::numeric_limits<qint32>::min()),
+                 QString::number(std::numeric_limits<qint32>::max()));
+    case TFieldType::ftBoolean:
+        return QStringLiteral("%1 BOOLEAN%2 CHECK (%1 IS NULL OR (typeof(%1) = 'integer' AND %1 IN "
+                              "(0, 1)))")
+            .arg(name, key);
+    }
+    return {};
 }
 
 QStringList Schema() {
-    const QString columns =
-        QStringList{
-            QStringLiteral(
-                "\"Label Name\" VARCHAR(40) PRIMARY KEY CHECK (\"Label Name\" IS NULL OR "
-                "(typeof(\"Label Name\") = 'text' AND length(\"Label Name\") <= 40))"),
-            FloatColumn(QStringLiteral("Left Margin")),
-            FloatColumn(QStringLiteral("Top Margin")),
-            FloatColumn(QStringLiteral("Height")),
-            FloatColumn(QStringLiteral("Width")),
-            FloatColumn(QStringLiteral("Horizontal Gap")),
-            FloatColumn(QStringLiteral("Vertical Gap")),
-            IntegerColumn(QStringLiteral("Across")),
-            IntegerColumn(QStringLiteral("Down")),
-            QStringLiteral("\"Continuous Feed\" BOOLEAN CHECK (\"Continuous Feed\" IS NULL OR "
-                           "(typeof(\"Continuous Feed\") = 'integer' AND \"Continuous Feed\" IN "
-                           "(0, 1)))"),
-        }
-            .join(QStringLiteral(", "));
+    QStringList columns;
+    for (const LabelRecord::Column* column : LabelRecord::Columns)
+        columns << ColumnDefinition(*column);
     return {
-        QStringLiteral("CREATE TABLE LABELDEF (%1)").arg(columns),
+        QStringLiteral("CREATE TABLE LABELDEF (%1)").arg(columns.join(QStringLiteral(", "))),
         // The key admits one record with no name: an empty name and a null one are the same.
-        QStringLiteral("CREATE UNIQUE INDEX \"LABELDEF name once\" ON LABELDEF "
-                       "(ifnull(\"Label Name\", ''))"),
+        QStringLiteral("CREATE UNIQUE INDEX \"LABELDEF name once\" ON LABELDEF (ifnull(%1, ''))")
+            .arg(LabelRecord::Key.Quoted()),
     };
 }
 

@@ -17,7 +17,7 @@ constexpr int mrYes = 6;
 constexpr int mrNo = 7;
 
 // A modal box centred on the screen: caption and icon from the type, the buttons in the order
-// Yes, No, OK. Enter gives OK when present, else Yes; Esc gives No when present, else OK; the
-// close box gives mrCancel. The text is shown as plain text. There is no help file, so the help
-// context is not consulted.
+// Yes, No, OK. Enter gives OK when present, else Yes; Esc gives No when present, else OK; Y and
+// N, alone or with Alt, give Yes and No; the close box gives mrCancel. The text is shown as plain
+// text. There is no help file, so the help context is not consulted.
 int MessageDlg(const QString& message, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext);

@@ -3,6 +3,7 @@
 
 #include "LabelFixture.h"
 #include "runtime/Exceptions.h"
+#include "support/FixtureCheck.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -37,7 +38,7 @@ QStringList Snapshot(const QString& dir) {
 void Replace(const QString& path, const QByteArray& content) {
     QFile::remove(path);
     QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
+    Require(file.open(QIODevice::WriteOnly), path);
     file.write(content);
 }
 
@@ -47,9 +48,9 @@ void ReplaceBySql(const QString& path, const QString& ddl) {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "ddl");
         db.setDatabaseName(path);
-        QVERIFY(db.open());
+        Require(db.open(), path);
         QSqlQuery query(db);
-        QVERIFY(query.exec(ddl));
+        Require(query.exec(ddl), ddl);
         db.close();
     }
     QSqlDatabase::removeDatabase("ddl");
@@ -118,6 +119,8 @@ void TestTableOpen::failure_data() {
                                     << "%table|no table LABELDEF" << false << int(Kind::NotATable);
     QTest::newRow("folder") << "folder"
                             << "%table|folder" << false << int(Kind::NotATable);
+    QTest::newRow("no key") << "no key"
+                            << "%table|no single-column key" << false << int(Kind::NotATable);
     QTest::newRow("field missing") << "no Down"
                                    << "TblLabel: Field 'Down' not found" << true << -1;
     QTest::newRow("field of another kind")
@@ -153,6 +156,9 @@ void TestTableOpen::failure() {
     } else if (setup == "folder") {
         QFile::remove(table);
         QVERIFY(QDir().mkdir(table));
+    } else if (setup == "no key") {
+        ReplaceBySql(table,
+                     LabelDdl("\"Across\" INTEGER, \"Down\" INTEGER").remove(" PRIMARY KEY"));
     } else if (setup == "no Down") {
         ReplaceBySql(table, LabelDdl("\"Across\" INTEGER"));
     } else if (setup == "Across float") {
@@ -232,4 +238,4 @@ void TestTableOpen::closedFolder() {
 }
 
 QTEST_GUILESS_MAIN(TestTableOpen)
-#include "tst_table_open.moc"
+#include "TestTableOpen.moc"

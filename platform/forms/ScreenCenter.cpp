@@ -1,4 +1,4 @@
-#include "runtime/ScreenCenter.h"
+#include "forms/ScreenCenter.h"
 
 #include <QScreen>
 #include <QWidget>

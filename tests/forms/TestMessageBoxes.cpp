@@ -1,12 +1,13 @@
-#include "runtime/Application.h"
+#include "forms/Application.h"
+#include "forms/Guard.h"
+#include "forms/MessageDlg.h"
 #include "runtime/Exceptions.h"
-#include "runtime/Guard.h"
-#include "runtime/MessageDlg.h"
 #include "support/ModalResponder.h"
 #include "support/ScreenFit.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -80,6 +81,8 @@ private slots:
 
     void messageDlgResult_data();
     void messageDlgResult();
+    void lettersWithCtrlAnswerNothing_data();
+    void lettersWithCtrlAnswerNothing();
     void messageDlgLook_data();
     void messageDlgLook();
     void errorBoxLook();
@@ -108,6 +111,9 @@ void TestMessageBoxes::messageDlgResult_data() {
     QTest::newRow("Yes/No: Esc") << YesNo << "Esc" << mrNo;
     QTest::newRow("Yes/No: Alt+Y") << YesNo << "Alt+Y" << mrYes;
     QTest::newRow("Yes/No: Alt+N") << YesNo << "Alt+N" << mrNo;
+    QTest::newRow("Yes/No: letter y") << YesNo << "Y" << mrYes;
+    QTest::newRow("Yes/No: letter n") << YesNo << "N" << mrNo;
+    QTest::newRow("Yes/No: Shift+N") << YesNo << "Shift+N" << mrNo;
     QTest::newRow("Yes/No: close box") << YesNo << "close" << mrCancel;
     QTest::newRow("OK: click OK") << OkOnly << "click OK" << mrOk;
     QTest::newRow("OK: Enter") << OkOnly << "Return" << mrOk;
@@ -127,6 +133,33 @@ void TestMessageBoxes::messageDlgResult() {
         MessageDlg("Delete this label. Are you sure?", TMsgDlgType::mtConfirmation, buttons, 0),
         expected);
     QCOMPARE(responder.texts(), QStringList{"Delete this label. Are you sure?"});
+}
+
+void TestMessageBoxes::lettersWithCtrlAnswerNothing_data() {
+    QTest::addColumn<TMsgDlgButtons>("buttons");
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("Ctrl+Y") << YesNo << "Ctrl+Y";
+    QTest::newRow("Ctrl+N") << YesNo << "Ctrl+N";
+    QTest::newRow("Ctrl+Alt+Y") << YesNo << "Ctrl+Alt+Y";
+    QTest::newRow("OK has no letter") << OkOnly << "O";
+}
+
+void TestMessageBoxes::lettersWithCtrlAnswerNothing() {
+    QFETCH(TMsgDlgButtons, buttons);
+    QFETCH(QString, key);
+    const QKeyCombination combination = QKeySequence::fromString(key)[0];
+    bool shownAfterKey = false;
+    ModalResponder responder;
+    responder.inspectEach([&](QWidget* box) {
+        QTest::keyClick(box->windowHandle(), combination.key(), combination.keyboardModifiers());
+        shownAfterKey = box->isVisible();
+    });
+    responder.answer("close");
+    QCOMPARE(
+        MessageDlg("Delete this label. Are you sure?", TMsgDlgType::mtConfirmation, buttons, 0),
+        mrCancel);
+    QVERIFY(shownAfterKey);
 }
 
 void TestMessageBoxes::messageDlgLook_data() {

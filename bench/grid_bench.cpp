@@ -99,6 +99,7 @@ struct Figures {
     double last = 0;
     double pageUp = 0;
     double scroll = 0;
+    double firstRename = 0;
     double firstEdit = 0;
     double saveEdit = 0;
     double firstInsert = 0;
@@ -133,6 +134,16 @@ Figures Measure(int count) {
     ListForm form;
     form.table.Open();
     form.Paint();
+    // The first Save of the session: a rename that sorts the label far from every row read.
+    form.Key(Qt::Key_End);
+    form.Paint();
+    form.table.Edit();
+    form.Field("Label Name")->setAsString(LabelName(count / 2 * 2 + 1));
+    figures.firstRename = Milliseconds([&] {
+        form.table.Post();
+        form.Paint();
+    });
+
     form.Key(Qt::Key_End);
     form.Paint();
     std::vector<double> pages;
@@ -208,18 +219,19 @@ int main(int argc, char* argv[]) {
         {"last row (End)", &Figures::last},
         {"page up from the end", &Figures::pageUp},
         {"scroll bar dragged, a step", &Figures::scroll},
+        {"first Save of a rename to the middle", &Figures::firstRename},
         {"first Save of an edit at the end", &Figures::firstEdit},
         {"Save of an edit at the end", &Figures::saveEdit},
         {"first Save of a new label", &Figures::firstInsert},
         {"Save of a new label", &Figures::saveInsert},
         {"Delete of the last label", &Figures::remove},
     };
-    out << QStringLiteral("%1").arg("ms, medians of " + QString::number(Repeats), -34);
+    out << QStringLiteral("%1").arg("ms, medians of " + QString::number(Repeats), -38);
     for (int count : sizes)
         out << QStringLiteral("%1").arg(count, 10);
     out << QStringLiteral("  largest/10\n");
     for (const auto& [name, member] : actions) {
-        out << QStringLiteral("%1").arg(QString::fromLatin1(name), -34);
+        out << QStringLiteral("%1").arg(QString::fromLatin1(name), -38);
         for (const Figures& figures : all)
             out << QStringLiteral("%1").arg(figures.*member, 10, 'f', 2);
         out << QStringLiteral("%1\n").arg(all.back().*member / all.front().*member, 9, 'f', 1);

@@ -92,10 +92,10 @@ void TDBGrid::keyPressEvent(QKeyEvent* event) {
             moveTo(row + 1);
             break;
         case Qt::Key_PageUp:
-            moveTo(row - PageRows());
+            moveTo(row - pageRows());
             break;
         case Qt::Key_PageDown:
-            moveTo(row + PageRows());
+            moveTo(row + pageRows());
             break;
         case Qt::Key_Home:
             moveTo(0);
@@ -161,7 +161,7 @@ void TDBGrid::moveTo(int row) {
         model_->DataSet()->FindKey(*key);
 }
 
-int TDBGrid::PageRows() const {
+int TDBGrid::pageRows() const {
     return qMax(1, viewport()->height() / qMax(1, indicator_->defaultSectionSize()));
 }
 

@@ -36,7 +36,7 @@ protected:
 
 private:
     void moveTo(int row);
-    int PageRows() const;
+    int pageRows() const;
     void showCurrentRow();
     void sizeRows();
     void sizeColumns();

@@ -8,7 +8,7 @@ TDBGridModel::TDBGridModel(QObject* parent)
 
 void TDBGridModel::setVisibleFields(const QStringList& names) {
     visibleFields_ = names;
-    rebuild();
+    Rebuild();
     emit ColumnsChanged();
 }
 
@@ -56,7 +56,7 @@ void TDBGridModel::ActiveChanged() {
     if (Active())
         connect(DataSet(), &TTable::ReadFailed, this, &TDBGridModel::ReadFailed,
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
-    rebuild();
+    Rebuild();
     emit ColumnsChanged();
     emit RowsChanged();
 }
@@ -96,7 +96,7 @@ void TDBGridModel::RecordChanged(TField*) {
         emit dataChanged(index(row, 0), index(row, columnCount() - 1), {Qt::DisplayRole});
 }
 
-void TDBGridModel::rebuild() {
+void TDBGridModel::Rebuild() {
     beginResetModel();
     columns_.clear();
     if (Active()) {

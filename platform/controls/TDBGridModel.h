@@ -42,7 +42,7 @@ signals:
     void RowsChanged();
 
 private:
-    void rebuild();
+    void Rebuild();
     int TableRowCount() const;
 
     QStringList visibleFields_;

@@ -552,11 +552,11 @@ void TTable::SetFieldValue(TField* field, const QVariant& stored) {
     NotifyRecordChanged(field);
 }
 
-void TTable::addSource(TDataSource* source) {
+void TTable::AddSource(TDataSource* source) {
     if (std::find(sources_.begin(), sources_.end(), source) == sources_.end())
         sources_.push_back(source);
 }
 
-void TTable::removeSource(TDataSource* source) {
+void TTable::RemoveSource(TDataSource* source) {
     std::erase(sources_, source);
 }

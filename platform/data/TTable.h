@@ -110,8 +110,8 @@ private:
     void NotifyRecordChanged(TField* field);
     QVariant FieldValue(const TField* field) const;
     void SetFieldValue(TField* field, const QVariant& stored);
-    void addSource(TDataSource* source);
-    void removeSource(TDataSource* source);
+    void AddSource(TDataSource* source);
+    void RemoveSource(TDataSource* source);
 
     QString databaseName_;
     QString tableName_;

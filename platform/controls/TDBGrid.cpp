@@ -48,6 +48,9 @@ TDBGrid::TDBGrid(QWidget* parent)
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     sizeRows();
+    countTimer_.setSingleShot(true);
+    countTimer_.setInterval(0);
+    connect(&countTimer_, &QTimer::timeout, this, Guarded([this] { model_->CountRows(); }));
     connect(model_, &TDBGridModel::ColumnsChanged, this, Guarded([this] { sizeColumns(); }));
     connect(model_, &TDBGridModel::RowsChanged, this, Guarded([this] { showCurrentRow(); }));
     connect(model_, &TDBGridModel::ReadFailed, this,
@@ -149,7 +152,17 @@ void TDBGrid::changeEvent(QEvent* event) {
     });
 }
 
+void TDBGrid::paintEvent(QPaintEvent* event) {
+    Guard([&] {
+        QTableView::paintEvent(event);
+        if (!model_->Counted() && !countTimer_.isActive())
+            countTimer_.start();
+    });
+}
+
 void TDBGrid::moveTo(int row) {
+    // A move may go past the rows listed so far.
+    model_->CountRows();
     const int last = model_->rowCount() - 1;
     if (last < 0)
         return;

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QTableView>
+#include <QTimer>
 
 class TDataSource;
 class TDBGridIndicator;
@@ -33,6 +34,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void moveTo(int row);
@@ -43,4 +45,5 @@ private:
 
     TDBGridModel* model_;
     TDBGridIndicator* indicator_;
+    QTimer countTimer_; // counts the rows once those drawn first are on the screen
 };

@@ -24,6 +24,19 @@ int TDBGridModel::CurrentRow() const {
     return rows_ > 0 && Active() ? DataSet()->RecNo() : -1;
 }
 
+bool TDBGridModel::Counted() const {
+    return counted_;
+}
+
+void TDBGridModel::CountRows() {
+    if (counted_)
+        return;
+    // Asked for all its rows, the table counts them.
+    if (Active())
+        DataSet()->RecordCount();
+    DataSetChanged();
+}
+
 int TDBGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rows_;
 }
@@ -62,6 +75,7 @@ void TDBGridModel::ActiveChanged() {
 }
 
 void TDBGridModel::DataSetChanged() {
+    counted_ = !Active() || DataSet()->Counted();
     if (TableRowCount() != rows_) {
         beginResetModel();
         rows_ = TableRowCount();
@@ -107,9 +121,10 @@ void TDBGridModel::Rebuild() {
                 columns_.push_back(field);
     }
     rows_ = TableRowCount();
+    counted_ = !Active() || DataSet()->Counted();
     endResetModel();
 }
 
 int TDBGridModel::TableRowCount() const {
-    return Active() ? DataSet()->RecordCount() : 0;
+    return Active() ? DataSet()->KnownRecordCount() : 0;
 }

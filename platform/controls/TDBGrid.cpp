@@ -86,6 +86,8 @@ QFont TDBGrid::TitleFont() const {
 
 void TDBGrid::keyPressEvent(QKeyEvent* event) {
     Guard([&] {
+        // A key may move past the rows listed so far.
+        model_->CountRows();
         const int row = model_->CurrentRow();
         switch (event->key()) {
         case Qt::Key_Up:
@@ -161,8 +163,6 @@ void TDBGrid::paintEvent(QPaintEvent* event) {
 }
 
 void TDBGrid::moveTo(int row) {
-    // A move may go past the rows listed so far.
-    model_->CountRows();
     const int last = model_->rowCount() - 1;
     if (last < 0)
         return;

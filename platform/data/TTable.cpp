@@ -327,7 +327,7 @@ void TTable::AfterWrite(bool inserted) {
             count_ = store_->Count();
             position_ = PositionOf(key);
         } else if (inserted) {
-            ++*count_;
+            count_ = count_.value() + 1;
             position_ = PositionOf(key);
             blocks_.Inserted(position_, current_);
         } else if (renamed) {
@@ -342,7 +342,7 @@ void TTable::AfterWrite(bool inserted) {
         current_ = buffer_;
         ReportReadError(error);
     }
-    position_ = std::clamp(position_, 0, *count_ - 1);
+    position_ = std::clamp(position_, 0, StoredCount() - 1);
     buffer_ = current_;
 }
 

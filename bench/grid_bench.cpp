@@ -83,10 +83,13 @@ struct ListForm {
     }
     // What the list leaves until the window is idle, and the rows drawn again.
     void Idle() {
-        bool idle = false;
-        QTimer::singleShot(0, [&idle] { idle = true; });
-        while (!idle)
-            QCoreApplication::processEvents();
+        // Twice: what the first pass runs may leave work of its own, as the list's layout.
+        for (int pass = 0; pass < 2; ++pass) {
+            bool idle = false;
+            QTimer::singleShot(0, [&idle] { idle = true; });
+            while (!idle)
+                QCoreApplication::processEvents();
+        }
         grid.viewport()->repaint();
     }
     TField* Field(const char* name) { return table.FieldByName(QString::fromLatin1(name)); }

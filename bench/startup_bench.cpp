@@ -22,29 +22,45 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <sys/resource.h>
+#include <functional>
 #include <vector>
 
 namespace {
 
-// Stops the clock at the window's first paint.
+// Tells when the window's first paint is over: the window and everything in it drawn, which
+// is one pass that ends before the next event is handled, and before what the window leaves for
+// when it is idle.
 class FirstPaint : public QObject {
 public:
-    bool painted = false;
+    explicit FirstPaint(std::function<void()> over)
+        : over_(std::move(over)) {}
+    bool over = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            painted = true;
+        if (event->type() == QEvent::Paint && !painting_) {
+            painting_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    over_();
+                    over = true;
+                },
+                Qt::QueuedConnection);
+        }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    std::function<void()> over_;
+    bool painting_ = false;
 };
 
-void showUntilPainted(QWidget& window) {
-    FirstPaint paint;
+void showUntilPainted(QWidget& window, const std::function<void()>& painted) {
+    FirstPaint paint(painted);
     window.installEventFilter(&paint);
     window.show();
-    while (!paint.painted)
+    while (!paint.over)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     window.removeEventFilter(&paint);
 }
@@ -61,8 +77,8 @@ template <typename MakeWindow> double millisecondsToFirstPaint(MakeWindow make) 
     QElapsedTimer clock;
     clock.start();
     auto window = make();
-    showUntilPainted(*window);
-    const double elapsed = clock.nsecsElapsed() / 1e6;
+    double elapsed = 0;
+    showUntilPainted(*window, [&] { elapsed = clock.nsecsElapsed() / 1e6; });
     runUntilIdle();
     window.reset();
     QCoreApplication::processEvents();
@@ -89,10 +105,16 @@ void fill(const QString& path, int count) {
     QSqlDatabase::removeDatabase(connection);
 }
 
+// The process's peak resident memory. Not getrusage's figure: a started program inherits the
+// peak of the one that started it.
 double peakMiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
 }
 
 std::unique_ptr<QMainWindow> bareWindow() {
@@ -119,9 +141,10 @@ int child(const QString& kind) {
         UseProgramStockGlyphs();
         window = std::make_unique<TFrmLabelm>();
     }
-    showUntilPainted(*window);
-    std::printf("painted\n");
-    std::fflush(stdout);
+    showUntilPainted(*window, [] {
+        std::printf("painted\n");
+        std::fflush(stdout);
+    });
     runUntilIdle();
     std::printf("%.1f\n", peakMiB());
     return 0;

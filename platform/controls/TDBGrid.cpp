@@ -5,6 +5,7 @@
 #include "data/TField.h"
 #include "data/TTable.h"
 #include "forms/Guard.h"
+#include "runtime/Exceptions.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -49,6 +50,8 @@ TDBGrid::TDBGrid(QWidget* parent)
     sizeRows();
     connect(model_, &TDBGridModel::ColumnsChanged, this, Guarded([this] { sizeColumns(); }));
     connect(model_, &TDBGridModel::RowsChanged, this, Guarded([this] { showCurrentRow(); }));
+    connect(model_, &TDBGridModel::ReadFailed, this,
+            [](const QString& message) { Guard([&] { throw EDatabaseError(message); }); });
     connect(indicator_, &TDBGridIndicator::RowPressed, this,
             [this](int row) { Guard([&] { moveTo(row); }); });
 }
@@ -129,6 +132,13 @@ void TDBGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     Guard([&] { event->accept(); });
 }
 
+bool TDBGrid::event(QEvent* event) {
+    // Another program may have changed the table while the user was in its window.
+    if (event->type() == QEvent::WindowActivate && model_->Active())
+        Guard([this] { model_->DataSet()->Refresh(); });
+    return QTableView::event(event);
+}
+
 void TDBGrid::changeEvent(QEvent* event) {
     Guard([&] {
         QTableView::changeEvent(event);
@@ -144,8 +154,11 @@ void TDBGrid::moveTo(int row) {
     if (last < 0)
         return;
     const int target = qBound(0, row, last);
-    if (target != model_->CurrentRow())
-        model_->DataSet()->MoveTo(target);
+    if (target == model_->CurrentRow())
+        return;
+    // The label drawn there, wherever it is stored now.
+    if (const auto key = model_->DataSet()->KeyAt(target))
+        model_->DataSet()->FindKey(*key);
 }
 
 int TDBGrid::PageRows() const {

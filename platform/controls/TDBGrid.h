@@ -9,8 +9,9 @@ class TDBGridModel;
 
 // A read-only list of a data source's records: one column per shown field, titled with the
 // field's name, the current record marked in the indicator column and selected as a whole row.
-// Arrow, page, Home and End keys and clicks make a record current; Tab leaves the grid; keys
-// that would edit, insert or delete do nothing.
+// Arrow, page, Home and End keys and clicks make current the record drawn in the row chosen,
+// found by its key; Tab leaves the grid; keys that would edit, insert or delete do nothing.
+// The list is read again whenever its window becomes active.
 class TDBGrid : public QTableView {
     Q_OBJECT
 public:
@@ -26,6 +27,7 @@ public:
     QFont TitleFont() const;
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

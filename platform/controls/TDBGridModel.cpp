@@ -53,6 +53,9 @@ Qt::ItemFlags TDBGridModel::flags(const QModelIndex& index) const {
 }
 
 void TDBGridModel::ActiveChanged() {
+    if (Active())
+        connect(DataSet(), &TTable::ReadFailed, this, &TDBGridModel::ReadFailed,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     rebuild();
     emit ColumnsChanged();
     emit RowsChanged();
@@ -67,6 +70,24 @@ void TDBGridModel::DataSetChanged() {
         emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1), {Qt::DisplayRole});
     }
     emit RowsChanged();
+}
+
+// A row that came or went moves the rows after it; any other change of the count (another
+// program's writes) reads the list again in DataSetChanged.
+void TDBGridModel::RowInserted(int row) {
+    if (TableRowCount() != rows_ + 1 || row < 0 || row > rows_)
+        return;
+    beginInsertRows({}, row, row);
+    ++rows_;
+    endInsertRows();
+}
+
+void TDBGridModel::RowRemoved(int row) {
+    if (TableRowCount() != rows_ - 1 || row < 0 || row >= rows_)
+        return;
+    beginRemoveRows({}, row, row);
+    --rows_;
+    endRemoveRows();
 }
 
 void TDBGridModel::RecordChanged(TField*) {

@@ -29,9 +29,13 @@ public:
 
     void ActiveChanged() override;
     void DataSetChanged() override;
+    void RowInserted(int row) override;
+    void RowRemoved(int row) override;
     void RecordChanged(TField* field) override;
 
 signals:
+    // A row of the table could not be read (told once the list has painted).
+    void ReadFailed(const QString& message);
     // The columns were laid out anew (the table was opened or closed).
     void ColumnsChanged();
     // The rows or the current record may have changed.

@@ -71,8 +71,8 @@ EDBEngineError RecordChanged(const QString& filePath, const QString& keyName, co
 
 EDBEngineError RecordDeleted(const QString& filePath, const QString& keyName, const QVariant& key) {
     return {Kind::RecordDeleted,
-            QStringLiteral("The record with %1 was deleted by another program since it was "
-                           "read; nothing was stored in the table %2")
+            QStringLiteral("The record with %1 was changed or deleted by another program since "
+                           "it was read; nothing was stored in the table %2")
                 .arg(KeyText(keyName, key), filePath)};
 }
 

@@ -15,6 +15,7 @@ EDBEngineError TableUnreachable(const QString& filePath, const QString& alias,
                                 const QString& configFile);
 EDBEngineError NotATable(const QString& filePath, const QString& reason);
 EDBEngineError RecordChanged(const QString& filePath, const QString& keyName, const QVariant& key);
+// No stored record has the key any more: renamed or deleted, which this side cannot tell apart.
 EDBEngineError RecordDeleted(const QString& filePath, const QString& keyName, const QVariant& key);
 // A refusal of SQLite, told apart by its result code.
 EDBEngineError FromSql(const QSqlError& error, const QString& filePath, const QString& keyName,

@@ -39,6 +39,10 @@ public:
     // The rows or the current record changed as a whole: open, close, scroll, insert, post,
     // cancel, delete. The default shows the current record again.
     virtual void DataSetChanged() { RecordChanged(nullptr); }
+    // One row came or went at row, told just before DataSetChanged, so that a list can move
+    // the rows it shows instead of reading them all again.
+    virtual void RowInserted(int) {}
+    virtual void RowRemoved(int) {}
     // A field of the current record was set (nullptr: the whole record).
     virtual void RecordChanged(TField*) {}
     // Write pending input into the record.

@@ -11,6 +11,14 @@
 #include <QFileInfo>
 #include <algorithm>
 
+namespace {
+
+// Rows between the keys sampled in a large table: no position is counted over more index
+// entries than this, and a smaller table is counted from its first key.
+constexpr int SampleStep = 4096;
+
+} // namespace
+
 TTable::TTable(QObject* parent)
     : QObject(parent) {}
 
@@ -48,6 +56,8 @@ void TTable::Open() {
         store_ = std::move(store);
         count_ = store_->Count();
         blocks_.Clear();
+        blocks_.setKeyColumn(store_->KeyColumn());
+        readErrorShown_ = false;
         ReadCurrent(count_ > 0 ? 0 : -1);
     } catch (...) {
         store_.reset();
@@ -116,6 +126,44 @@ void TTable::MoveTo(int row) {
         Navigate([row] { return row; });
 }
 
+bool TTable::FindKey(const QVariant& key) {
+    CheckActive();
+    EndPending();
+    const bool reread = SyncWithOthers(true);
+    const int before = position_;
+    const bool found = PlaceOn(key);
+    if (reread || position_ != before || !found)
+        NotifyDataSetChanged();
+    return found;
+}
+
+std::optional<QVariant> TTable::KeyAt(int row) const {
+    if (!Active() || (state_ == TDataSetState::dsInsert && row == insertRow_))
+        return std::nullopt;
+    // The current row shows the record being edited: its key is the one it was read with.
+    if (row == position_ && state_ == TDataSetState::dsEdit)
+        return KeyOf(current_);
+    const Record* record = RowRecord(row);
+    if (!record)
+        return std::nullopt;
+    return KeyOf(*record);
+}
+
+void TTable::Refresh() {
+    CheckActive();
+    // A pending record keeps what the user typed; its Post or Cancel reads the list again.
+    if (Editing())
+        return;
+    // Reading the list is all this does: a failure is shown once, as when drawing rows, and
+    // never again at each activation of the window that the error box gives back.
+    try {
+        if (SyncWithOthers(true))
+            NotifyDataSetChanged();
+    } catch (const Exception& error) {
+        ReportReadError(error);
+    }
+}
+
 void TTable::Navigate(const std::function<int()>& target) {
     CheckActive();
     EndPending();
@@ -142,11 +190,30 @@ const Record* TTable::RowRecord(int row) const {
         return buffer_.empty() ? nullptr : &buffer_;
     const int stored = state_ == TDataSetState::dsInsert && row > insertRow_ ? row - 1 : row;
     try {
-        return blocks_.At(stored,
-                          [this](int offset, int limit) { return store_->Fetch(offset, limit); });
-    } catch (const Exception&) {
-        return nullptr; // a row that cannot be read now shows empty
+        return StoredRow(stored);
+    } catch (const Exception& error) {
+        ReportReadError(error);
+        return nullptr;
     }
+}
+
+const Record* TTable::StoredRow(int position) const {
+    // A jump far from every row read, as a drag of the scroll bar makes: the keys sampled in one
+    // walk bound this walk and every later one.
+    if (count_ > 2 * SampleStep && !blocks_.Sampled() &&
+        blocks_.Skip(position, count_) > 2 * SampleStep)
+        blocks_.SetSamples(store_->Samples(SampleStep));
+    return blocks_.At(position, count_,
+                      [this](const std::optional<QVariant>& from, bool down, int skip, int limit) {
+                          return store_->Walk(from, down, skip, limit);
+                      });
+}
+
+void TTable::ReportReadError(const Exception& error) const {
+    if (readErrorShown_)
+        return;
+    readErrorShown_ = true;
+    emit ReadFailed(error.Message());
 }
 
 void TTable::Edit() {
@@ -164,7 +231,7 @@ void TTable::Edit() {
     const QVariant key = KeyOf(current_);
     auto stored = store_->FetchByKey(key);
     if (!stored) {
-        ReadCurrent(std::min(store_->PositionOf(key), count_ - 1));
+        PlaceAfterGone(key);
         NotifyDataSetChanged();
         throw EngineErrors::RecordDeleted(store_->FilePath(), store_->KeyName(), key);
     }
@@ -184,6 +251,7 @@ void TTable::Insert() {
     buffer_.assign(store_->Columns().size(), QVariant());
     modified_ = false;
     SetState(TDataSetState::dsInsert);
+    NotifyRowInserted(insertRow_);
     NotifyDataSetChanged();
 }
 
@@ -192,49 +260,59 @@ void TTable::Post() {
     if (!Editing())
         throw EDatabaseError(DataMessages::NotEditing());
     UpdateRecord();
-    const QVariant key = KeyOf(buffer_);
-    if (state_ == TDataSetState::dsInsert) {
+    const bool inserting = state_ == TDataSetState::dsInsert;
+    if (inserting)
         store_->Insert(buffer_);
-        AfterWrite(key, 1);
-    } else {
+    else
         store_->Update(current_, buffer_);
-        AfterWrite(key, 0);
-    }
+    AfterWrite(inserting);
     modified_ = false;
     SetState(TDataSetState::dsBrowse);
     NotifyDataSetChanged();
 }
 
-void TTable::AfterWrite(const QVariant& key, int added) {
-    // The record is stored; what follows only finds its place, so a failure to read
-    // leaves the cursor on the record as written rather than the table pending.
-    const bool keyMoved = added != 0 || KeyOf(current_) != key;
-    blocks_.Clear();
+void TTable::AfterWrite(bool inserted) {
+    // The record is stored; what follows only finds its place, so a failure to read is shown
+    // and leaves the cursor on the record as written rather than the table pending.
+    const QVariant key = KeyOf(buffer_);
+    const bool renamed = !inserted && KeyOf(current_) != key;
     try {
-        if (store_->ChangedByOthers()) {
-            count_ = store_->Count();
-            position_ = store_->PositionOf(key);
-        } else {
-            count_ += added;
-            if (keyMoved)
-                position_ = store_->PositionOf(key);
-        }
-        position_ = std::clamp(position_, 0, count_ - 1);
         auto stored = store_->FetchByKey(key);
         current_ = stored ? std::move(*stored) : buffer_;
-    } catch (const Exception&) {
-        position_ = std::clamp(position_, 0, count_ - 1);
+        if (store_->ChangedByOthers()) {
+            blocks_.Clear();
+            count_ = store_->Count();
+            position_ = PositionOf(key);
+        } else if (inserted) {
+            ++count_;
+            position_ = PositionOf(key);
+            blocks_.Inserted(position_, current_);
+        } else if (renamed) {
+            blocks_.Removed(position_);
+            position_ = PositionOf(key);
+            blocks_.Inserted(position_, current_);
+        } else {
+            blocks_.Changed(position_, current_);
+        }
+    } catch (const Exception& error) {
+        blocks_.Clear();
         current_ = buffer_;
+        ReportReadError(error);
     }
+    position_ = std::clamp(position_, 0, count_ - 1);
     buffer_ = current_;
 }
 
 void TTable::Cancel() {
     if (!Editing())
         return;
+    const bool inserting = state_ == TDataSetState::dsInsert;
     buffer_ = current_;
     modified_ = false;
     SetState(TDataSetState::dsBrowse);
+    SyncWithOthers(true);
+    if (inserting)
+        NotifyRowRemoved(insertRow_);
     NotifyDataSetChanged();
 }
 
@@ -248,30 +326,23 @@ void TTable::Delete() {
         throw EDatabaseError(DataMessages::EmptyDataSet());
     CheckCanModify();
     const QVariant key = KeyOf(current_);
+    const int row = position_;
     // A record another program removed already counts as deleted.
     const bool removed = store_->Remove(key);
-    blocks_.Clear();
-    if (store_->ChangedByOthers()) {
+    if (store_->ChangedByOthers() || !removed) {
+        blocks_.Clear();
         count_ = store_->Count();
-        ReadCurrent(count_ > 0 ? std::min(store_->PositionOf(key), count_ - 1) : -1);
+        PlaceAfterGone(key);
     } else {
-        count_ -= removed ? 1 : 0;
-        // The record now at the deleted one's place follows it in key order; at the end,
-        // the one before it.
-        auto next = store_->FetchNext(key);
-        if (next) {
-            current_ = std::move(*next);
-        } else if (auto prior = store_->FetchPrior(key)) {
-            current_ = std::move(*prior);
-            position_ = count_ - 1;
-        } else {
-            current_.clear();
-            position_ = -1;
-        }
-        buffer_ = current_;
+        blocks_.Removed(position_);
+        --count_;
+        // The record that follows the deleted one in key order takes its place; at the end, the
+        // one before it.
+        ReadCurrent(std::min(position_, count_ - 1));
     }
     modified_ = false;
     SetState(TDataSetState::dsBrowse);
+    NotifyRowRemoved(row);
     NotifyDataSetChanged();
 }
 
@@ -296,19 +367,68 @@ bool TTable::SyncWithOthers(bool readCurrent) {
         return false;
     blocks_.Clear();
     count_ = store_->Count();
-    if (!current_.empty())
-        position_ = store_->PositionOf(KeyOf(current_));
-    position_ = count_ > 0 ? std::clamp(position_, 0, count_ - 1) : -1;
+    if (readCurrent && !Editing()) {
+        if (current_.empty())
+            ReadCurrent(count_ > 0 ? 0 : -1);
+        else
+            PlaceOn(KeyOf(current_));
+    } else if (!current_.empty()) {
+        position_ = std::min(PositionOf(KeyOf(current_)), count_ - 1);
+    }
     if (state_ == TDataSetState::dsInsert)
         insertRow_ = std::max(position_, 0);
-    if (readCurrent && !Editing())
-        ReadCurrent(position_);
     return true;
 }
 
+bool TTable::PlaceOn(const QVariant& key) {
+    auto stored = store_->FetchByKey(key);
+    if (!stored) {
+        PlaceAfterGone(key);
+        return false;
+    }
+    position_ = PositionOf(key);
+    current_ = std::move(*stored);
+    buffer_ = current_;
+    return true;
+}
+
+void TTable::PlaceAfterGone(const QVariant& key) {
+    if (auto next = store_->FetchNext(key)) {
+        position_ = PositionOf(KeyOf(*next));
+        current_ = std::move(*next);
+    } else if (auto prior = store_->FetchPrior(key)) {
+        position_ = count_ - 1;
+        current_ = std::move(*prior);
+    } else {
+        position_ = -1;
+        current_.clear();
+    }
+    buffer_ = current_;
+}
+
+int TTable::PositionOf(const QVariant& key) {
+    if (key.isNull())
+        return 0;
+    if (auto known = blocks_.PositionOf(key))
+        return *known;
+    if (count_ <= 2 * SampleStep)
+        return store_->PositionOf(key, std::nullopt);
+    // Mostly near a row read or near the end: a short count from there. Elsewhere, sampled keys
+    // read in one walk bound every later count.
+    const auto below = blocks_.Below(key);
+    if (below && !below->key.isNull()) {
+        if (auto between = store_->CountFrom(below->key, key, SampleStep))
+            return below->position + *between;
+    }
+    if (auto after = store_->CountFrom(key, std::nullopt, SampleStep))
+        return count_ - *after;
+    if (!blocks_.Sampled())
+        blocks_.SetSamples(store_->Samples(SampleStep));
+    return store_->PositionOf(key, blocks_.Below(key));
+}
+
 void TTable::ReadCurrent(int position) {
-    const Record* record = blocks_.At(
-        position, [this](int offset, int limit) { return store_->Fetch(offset, limit); });
+    const Record* record = StoredRow(position);
     position_ = record ? position : -1;
     current_ = record ? *record : Record();
     buffer_ = current_;
@@ -402,6 +522,14 @@ void TTable::ForEachLink(const std::function<void(TDataLink*)>& call) {
 
 void TTable::NotifyDataSetChanged() {
     ForEachLink([](TDataLink* link) { link->NotifyDataSetChanged(); });
+}
+
+void TTable::NotifyRowInserted(int row) {
+    ForEachLink([row](TDataLink* link) { link->RowInserted(row); });
+}
+
+void TTable::NotifyRowRemoved(int row) {
+    ForEachLink([row](TDataLink* link) { link->RowRemoved(row); });
 }
 
 void TTable::NotifyRecordChanged(TField* field) {

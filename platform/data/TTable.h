@@ -9,8 +9,10 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <vector>
 
+class Exception;
 class TDataLink;
 class TDataSource;
 class TableStore;
@@ -42,6 +44,15 @@ public:
     void Last();
     void Next();
     void MoveTo(int row);
+    // Makes the stored record with key current; when it is gone, the one a delete of it would
+    // leave current (the next, else the one before). False when it was gone.
+    bool FindKey(const QVariant& key);
+    // The key of a stored row as the list shows it; none for the pending inserted row or a row
+    // that cannot be read.
+    std::optional<QVariant> KeyAt(int row) const;
+    // Reads the list again when another program has committed since it was read, unless a
+    // record is pending.
+    void Refresh();
     // A value of any row as the list shows it, the pending record included.
     QVariant ValueAt(int row, const TField* field) const;
 
@@ -57,6 +68,11 @@ public:
     TField* FindField(const QString& name) const;
     TField* FieldByName(const QString& name) const; // raises "%s: Field '%s' not found"
 
+signals:
+    // A row could not be read: the engine's message, once for each opening of the table. Rows
+    // are read while a list paints, so whoever shows it waits for the event loop.
+    void ReadFailed(const QString& message) const;
+
 private:
     friend class TField;
     friend class TDataSource;
@@ -71,14 +87,26 @@ private:
     void ReadCurrent(int position);
     // Moves the cursor to the row target gives once pending input is handled.
     void Navigate(const std::function<int()>& target);
-    void AfterWrite(const QVariant& key, int added);
+    // Places the record just stored and tells the rows read of it.
+    void AfterWrite(bool inserted);
+    // Makes the record with key current, or, when it is gone, the one a delete of it leaves.
+    bool PlaceOn(const QVariant& key);
+    void PlaceAfterGone(const QVariant& key);
+    // The stored rows whose key sorts before key.
+    int PositionOf(const QVariant& key);
+    // A row as the list shows it (the pending record at its place), or a stored one.
     const Record* RowRecord(int row) const;
+    const Record* StoredRow(int position) const;
+    // A row the list cannot read shows empty; the first such failure is shown to the user.
+    void ReportReadError(const Exception& error) const;
     QVariant KeyOf(const Record& record) const;
     void BindFields(const TableStore& store);
     void UnbindFields();
     void SetState(TDataSetState state);
     void ForEachLink(const std::function<void(TDataLink*)>& call);
     void NotifyDataSetChanged();
+    void NotifyRowInserted(int row);
+    void NotifyRowRemoved(int row);
     void NotifyRecordChanged(TField* field);
     QVariant FieldValue(const TField* field) const;
     void SetFieldValue(TField* field, const QVariant& stored);
@@ -99,4 +127,5 @@ private:
     Record buffer_;     // the record the fields show and write
     bool modified_ = false;
     mutable RowBlocks blocks_;
+    mutable bool readErrorShown_ = false;
 };

@@ -7,13 +7,14 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 
 // Long enough for another program's short transaction, short enough not to freeze the window.
 constexpr int BusyTimeoutMs = 1000;
-// Room for the key index of a large table, so that positions are counted in memory.
-constexpr int CacheKiB = 16384;
+// Rows are read by key seeks of a few pages each: a small page cache keeps a large table cheap.
+constexpr int CacheKiB = 512;
 
 QString Quoted(const QString& identifier) {
     QString quoted = identifier;
@@ -90,7 +91,7 @@ void TableStore::ReadColumns(const QString& tableName) {
                                              "COLLATE NOCASE AND type IN ('table', 'view')"));
     kind.addBindValue(tableName);
     Exec(kind, QVariant());
-    const bool found = kind.next();
+    const bool found = Next(kind);
     const QString type = found ? kind.value(0).toString() : QString();
     kind.finish();
     if (type != QLatin1String("table"))
@@ -101,7 +102,7 @@ void TableStore::ReadColumns(const QString& tableName) {
     QSqlQuery info = Prepared(QStringLiteral("PRAGMA table_info(%1)").arg(table_));
     Exec(info, QVariant());
     QStringList quoted;
-    while (info.next()) {
+    while (Next(info)) {
         columns_.push_back(ColumnOf(info.value(QStringLiteral("name")).toString(),
                                     info.value(QStringLiteral("type")).toString()));
         quoted << Quoted(columns_.back().name);
@@ -133,10 +134,21 @@ void TableStore::Exec(QSqlQuery& query, const QVariant& key) {
     }
 }
 
+bool TableStore::Next(QSqlQuery& query) {
+    if (query.next())
+        return true;
+    // The driver ends the rows on a failed read as it does at their end.
+    const QSqlError error = query.lastError();
+    if (!error.isValid())
+        return false;
+    query.finish();
+    throw EngineErrors::FromSql(error, filePath_, QString(), QVariant());
+}
+
 std::vector<Record> TableStore::ReadRecords(QSqlQuery& query) {
     std::vector<Record> records;
     const int width = static_cast<int>(columns_.size());
-    while (query.next()) {
+    while (Next(query)) {
         Record record(width);
         for (int i = 0; i < width; ++i)
             record[i] = query.value(i);
@@ -148,7 +160,7 @@ std::vector<Record> TableStore::ReadRecords(QSqlQuery& query) {
 
 int TableStore::ReadInt(QSqlQuery& query, const QVariant& key) {
     Exec(query, key);
-    const int value = query.next() ? query.value(0).toInt() : 0;
+    const int value = Next(query) ? query.value(0).toInt() : 0;
     query.finish();
     return value;
 }
@@ -158,32 +170,47 @@ int TableStore::Count() {
     return ReadInt(query, QVariant());
 }
 
-std::vector<Record> TableStore::Fetch(int offset, int limit) {
-    // The offset is walked on the key index alone; the records are then read from that key on.
-    QVariant from;
-    if (offset > 0) {
-        QSqlQuery key = Prepared(
-            QStringLiteral("SELECT %1 FROM %2 ORDER BY %1 LIMIT 1 OFFSET ?").arg(key_, table_));
-        key.addBindValue(offset);
-        Exec(key, QVariant());
-        if (!key.next()) {
-            key.finish();
+std::vector<Record> TableStore::Walk(const std::optional<QVariant>& from, bool down, int skip,
+                                     int limit) {
+    // Every text sorts after a null key: nothing comes before it.
+    if (down && from && from->isNull())
+        return {};
+    QString where;
+    if (from)
+        where = from->isNull() ? QStringLiteral("WHERE %1 IS NOT NULL").arg(key_)
+                               : QStringLiteral("WHERE %1 %2 ?").arg(key_, down ? "<" : ">");
+    const QString order = key_ + (down ? QStringLiteral(" DESC") : QString());
+    if (skip > 0) {
+        // The skipped rows are walked on the key index alone, not read.
+        QSqlQuery last =
+            Prepared(QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY %4 LIMIT 1 OFFSET ?")
+                         .arg(key_, table_, where, order));
+        if (from && !from->isNull())
+            last.addBindValue(*from);
+        last.addBindValue(skip - 1);
+        Exec(last, QVariant());
+        if (!Next(last))
             return {};
-        }
-        from = key.value(0);
-        key.finish();
+        const QVariant skipped = last.value(0);
+        last.finish();
+        return Walk(skipped, down, 0, limit);
     }
-    QSqlQuery query = Prepared(
-        from.isNull()
-            ? QStringLiteral("SELECT %1 FROM %2 ORDER BY %3 LIMIT ?").arg(columnList_, table_, key_)
-            : QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ? ORDER BY %3 "
-                             "LIMIT ?")
-                  .arg(columnList_, table_, key_));
-    if (!from.isNull())
-        query.addBindValue(from);
+    QSqlQuery query = Prepared(QStringLiteral("SELECT %1 FROM %2 %3 ORDER BY %4 LIMIT ?")
+                                   .arg(columnList_, table_, where, order));
+    if (from && !from->isNull())
+        query.addBindValue(*from);
     query.addBindValue(limit);
     Exec(query, QVariant());
-    return ReadRecords(query);
+    std::vector<Record> records = ReadRecords(query);
+    if (!down)
+        return records;
+    std::reverse(records.begin(), records.end());
+    // A null key fails every comparison: walking down from a key, it comes last.
+    if (from && static_cast<int>(records.size()) < limit) {
+        if (auto null = FetchByKey(QVariant()))
+            records.insert(records.begin(), std::move(*null));
+    }
+    return records;
 }
 
 std::optional<Record> TableStore::FetchOne(const QString& where, const QString& order,
@@ -220,23 +247,16 @@ std::optional<Record> TableStore::FetchPrior(const QVariant& key) {
     return prior ? prior : FetchByKey(QVariant());
 }
 
-int TableStore::PositionOf(const QVariant& key) {
+int TableStore::PositionOf(const QVariant& key, const std::optional<RowBlocks::Anchor>& below) {
     if (key.isNull())
         return 0;
-    const qint64 version = DataVersion();
-    if (version != anchorsVersion_) {
-        anchors_.Drop();
-        anchorsVersion_ = version;
-    }
-    if (!anchors_.Built())
-        BuildAnchors();
-    // Counting index entries is what costs: count from the nearest sampled key before this one.
-    if (const KeyAnchors::Anchor* anchor = anchors_.Below(key)) {
+    // Counting index entries is what costs: count from the known key before this one.
+    if (below && !below->key.isNull()) {
         QSqlQuery query = Prepared(
             QStringLiteral("SELECT count(*) FROM %1 WHERE %2 >= ? AND %2 < ?").arg(table_, key_));
-        query.addBindValue(anchor->key);
+        query.addBindValue(below->key);
         query.addBindValue(key);
-        return anchor->before + ReadInt(query, key);
+        return below->position + ReadInt(query, key);
     }
     QSqlQuery query = Prepared(QStringLiteral("SELECT (SELECT count(*) FROM %1 WHERE %2 < ?) + "
                                               "(SELECT count(*) FROM %1 WHERE %2 IS NULL)")
@@ -245,31 +265,46 @@ int TableStore::PositionOf(const QVariant& key) {
     return ReadInt(query, key);
 }
 
-void TableStore::BuildAnchors() {
-    // Worth it only where counting from the start costs more than a few sampled look-ups.
-    constexpr int Samples = 8;
-    constexpr int SmallTable = 8192;
-    std::vector<KeyAnchors::Anchor> anchors;
-    const int count = Count();
-    if (count > SmallTable) {
-        QSqlQuery query = Prepared(
-            QStringLiteral("SELECT %1 FROM %2 ORDER BY %1 LIMIT 1 OFFSET ?").arg(key_, table_));
-        for (int i = 1; i < Samples; ++i) {
-            const int position = static_cast<int>(qint64{count} * i / Samples);
-            query.addBindValue(position);
-            Exec(query, QVariant());
-            if (query.next())
-                anchors.push_back({query.value(0), position});
-            query.finish();
-        }
+std::optional<int> TableStore::CountFrom(const QVariant& from, const std::optional<QVariant>& to,
+                                         int cap) {
+    QSqlQuery query =
+        Prepared(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 WHERE %2 >= ? %3 LIMIT ?)")
+                     .arg(table_, key_, to ? QStringLiteral("AND %1 < ?").arg(key_) : QString()));
+    query.addBindValue(from);
+    if (to)
+        query.addBindValue(*to);
+    query.addBindValue(cap);
+    const int counted = ReadInt(query, from);
+    return counted < cap ? std::optional(counted) : std::nullopt;
+}
+
+std::vector<RowBlocks::Anchor> TableStore::Samples(int step) {
+    std::vector<RowBlocks::Anchor> samples;
+    QSqlQuery first = Prepared(
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY %1 LIMIT 1 OFFSET ?").arg(key_, table_));
+    QSqlQuery next =
+        Prepared(QStringLiteral("SELECT %1 FROM %2 WHERE %1 > ? ORDER BY %1 LIMIT 1 OFFSET ?")
+                     .arg(key_, table_));
+    QSqlQuery* query = &first;
+    query->addBindValue(step - 1);
+    for (int position = step - 1;; position += step) {
+        Exec(*query, QVariant());
+        if (!Next(*query))
+            break;
+        samples.push_back({query->value(0), position});
+        query->finish();
+        query = &next;
+        query->addBindValue(samples.back().key);
+        query->addBindValue(step - 1);
     }
-    anchors_.Set(std::move(anchors));
+    query->finish();
+    return samples;
 }
 
 qint64 TableStore::DataVersion() {
     QSqlQuery query = Prepared(QStringLiteral("PRAGMA data_version"));
     Exec(query, QVariant());
-    const qint64 version = query.next() ? query.value(0).toLongLong() : 0;
+    const qint64 version = Next(query) ? query.value(0).toLongLong() : 0;
     query.finish();
     return version;
 }
@@ -291,7 +326,6 @@ void TableStore::Insert(const Record& record) {
         query.addBindValue(value);
     Exec(query, record[keyColumn_]);
     query.finish();
-    anchors_.Shift(record[keyColumn_], 1);
 }
 
 void TableStore::Update(const Record& stored, const Record& changed) {
@@ -313,11 +347,8 @@ void TableStore::Update(const Record& stored, const Record& changed) {
     Exec(query, changed[keyColumn_]);
     const int written = query.numRowsAffected();
     query.finish();
-    if (written > 0) {
-        anchors_.Shift(stored[keyColumn_], -1);
-        anchors_.Shift(changed[keyColumn_], 1);
+    if (written > 0)
         return;
-    }
     if (FetchByKey(stored[keyColumn_]))
         throw EngineErrors::RecordChanged(filePath_, KeyName(), stored[keyColumn_]);
     throw EngineErrors::RecordDeleted(filePath_, KeyName(), stored[keyColumn_]);
@@ -329,7 +360,5 @@ bool TableStore::Remove(const QVariant& key) {
     Exec(query, key);
     const bool removed = query.numRowsAffected() > 0;
     query.finish();
-    if (removed)
-        anchors_.Shift(key, -1);
     return removed;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "KeyAnchors.h"
 #include "Record.h"
+#include "RowBlocks.h"
 #include "TField.h"
 
 #include <QSqlDatabase>
@@ -34,14 +34,18 @@ public:
     QString KeyName() const { return columns_[keyColumn_].name; }
 
     int Count();
-    // Records in key order from position offset.
-    std::vector<Record> Fetch(int offset, int limit);
+    // Records in key order by a walk on the key index; see RowBlocks::Loader.
+    std::vector<Record> Walk(const std::optional<QVariant>& from, bool down, int skip, int limit);
     std::optional<Record> FetchByKey(const QVariant& key);
     // The first record whose key sorts after key, or the last one before it.
     std::optional<Record> FetchNext(const QVariant& key);
     std::optional<Record> FetchPrior(const QVariant& key);
-    // The number of records whose key sorts before key.
-    int PositionOf(const QVariant& key);
+    // The number of records whose key sorts before key, counted from a known key before it.
+    int PositionOf(const QVariant& key, const std::optional<RowBlocks::Anchor>& below);
+    // The number of keys from from on (before to, when given) when fewer than cap.
+    std::optional<int> CountFrom(const QVariant& from, const std::optional<QVariant>& to, int cap);
+    // Every step-th key with its position, each found by walking on from the one before.
+    std::vector<RowBlocks::Anchor> Samples(int step);
     // True when another connection committed a change since the last call.
     bool ChangedByOthers();
 
@@ -55,11 +59,12 @@ private:
     void ReadColumns(const QString& tableName);
     QSqlQuery Prepared(const QString& sql);
     void Exec(QSqlQuery& query, const QVariant& key);
+    // The next row; raises when the engine fails to read it.
+    bool Next(QSqlQuery& query);
     std::vector<Record> ReadRecords(QSqlQuery& query);
     std::optional<Record> FetchOne(const QString& where, const QString& order, const QVariant& key);
     int ReadInt(QSqlQuery& query, const QVariant& key);
     qint64 DataVersion();
-    void BuildAnchors();
 
     QString filePath_;
     QString connectionName_;
@@ -71,6 +76,4 @@ private:
     QString columnList_; // quoted column names, comma-separated
     QString key_;        // quoted key column name
     qint64 dataVersion_ = 0;
-    KeyAnchors anchors_;
-    qint64 anchorsVersion_ = -1;
 };

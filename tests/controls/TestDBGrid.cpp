@@ -219,6 +219,65 @@ private slots:
         QCOMPARE(list.Cells(), after);
         QCOMPARE(list.SelectedRows(), QList<int>{currentAfter});
     }
+
+    void ownWritesMoveTheRowsShown_data() {
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<int>("currentAfter");
+        QTest::addColumn<QStringList>("moves"); // rows the list was told came (+) or went (-)
+        QTest::newRow("edit saved")
+            << "edit" << QStringList{"Alpha", "Charlie", "Echo"} << 1 << QStringList{};
+        QTest::newRow("rename saved")
+            << "rename" << QStringList{"Alpha", "Echo", "Foxtrot"} << 2 << QStringList{};
+        QTest::newRow("new label saved")
+            << "insert" << QStringList{"Alpha", "Bravo", "Charlie", "Echo"} << 1
+            << QStringList{"+1"};
+        QTest::newRow("new label cancelled")
+            << "cancel" << QStringList{"Alpha", "Charlie", "Echo"} << 1 << QStringList{"+1", "-1"};
+        QTest::newRow("deleted") << "delete" << QStringList{"Alpha", "Echo"} << 1
+                                 << QStringList{"-1"};
+    }
+
+    void ownWritesMoveTheRowsShown() {
+        QFETCH(QString, write);
+        QFETCH(QStringList, after);
+        QFETCH(int, currentAfter);
+        QFETCH(QStringList, moves);
+        LabelList list({"Alpha", "Charlie", "Echo"});
+        TTable& table = list.fixture.table;
+        table.Open();
+        table.MoveTo(1);
+        QStringList told;
+        QAbstractItemModel* model = list.grid->model();
+        connect(
+            model, &QAbstractItemModel::rowsInserted, this,
+            [&told](const QModelIndex&, int first) { told << QStringLiteral("+%1").arg(first); });
+        connect(
+            model, &QAbstractItemModel::rowsRemoved, this,
+            [&told](const QModelIndex&, int first) { told << QStringLiteral("-%1").arg(first); });
+        connect(model, &QAbstractItemModel::modelReset, this, [&told] { told << "reset"; });
+        if (write == "edit" || write == "rename") {
+            table.Edit();
+            if (write == "rename")
+                list.fixture.name->setAsString(QStringLiteral("Foxtrot"));
+            list.fixture.height->setAsFloat(4.25);
+            table.Post();
+        } else if (write == "insert" || write == "cancel") {
+            table.Insert();
+            list.fixture.name->setAsString(QStringLiteral("Bravo"));
+            if (write == "insert")
+                table.Post();
+            else
+                table.Cancel();
+        } else {
+            table.Delete();
+        }
+        QCOMPARE(told, moves);
+        QCOMPARE(list.Cells(), after);
+        QCOMPARE(list.SelectedRows(), QList<int>{currentAfter});
+        QCOMPARE(list.fixture.StoredNames(),
+                 write == "cancel" ? QStringList({"Alpha", "Charlie", "Echo"}) : after);
+    }
 };
 
 QTEST_MAIN(TestDBGrid)

@@ -49,6 +49,11 @@ private slots:
     void editOfRecordOtherRemoved();
     void deleteOfRecordOtherRemoved();
     void othersInsertSeenOnMove();
+    void othersInsertSeenWithoutMove_data();
+    void othersInsertSeenWithoutMove();
+    void selectionFollowsTheKeyShown_data();
+    void selectionFollowsTheKeyShown();
+    void deleteRemovesTheLabelShown();
     void lockedByOther();
     void fileRefusesWrongKinds_data();
     void fileRefusesWrongKinds();
@@ -129,16 +134,24 @@ void TestTableSharing::editedRecordChangedByOther_data() {
     QTest::addColumn<QString>("other");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QVariant>("storedAfter");
+    QTest::addColumn<QString>("says");
     QTest::newRow("changed") << "UPDATE LABELDEF SET Height = 9.0 WHERE \"Label Name\" = 'Bravo'"
-                             << int(Kind::RecordChanged) << QVariant(9.0);
+                             << int(Kind::RecordChanged) << QVariant(9.0)
+                             << "was changed by another program";
     QTest::newRow("deleted") << "DELETE FROM LABELDEF WHERE \"Label Name\" = 'Bravo'"
-                             << int(Kind::RecordDeleted) << QVariant();
+                             << int(Kind::RecordDeleted) << QVariant()
+                             << "was changed or deleted by another program";
+    // From this side a rename looks like a delete: the key is gone.
+    QTest::newRow("renamed")
+        << "UPDATE LABELDEF SET \"Label Name\" = 'Bravo2' WHERE \"Label Name\" = 'Bravo'"
+        << int(Kind::RecordDeleted) << QVariant() << "was changed or deleted by another program";
 }
 
 void TestTableSharing::editedRecordChangedByOther() {
     QFETCH(QString, other);
     QFETCH(int, kind);
     QFETCH(QVariant, storedAfter);
+    QFETCH(QString, says);
 
     LabelFixture f({"Alpha", "Bravo", "Charlie"});
     f.table.Open();
@@ -149,6 +162,7 @@ void TestTableSharing::editedRecordChangedByOther() {
 
     const QString message = Refusal([&] { f.table.Post(); }, Kind(kind));
     QVERIFY2(message.contains("\"Bravo\"") && message.contains(f.TablePath()), qPrintable(message));
+    QVERIFY2(message.contains(says), qPrintable(message));
     QCOMPARE(f.table.State(), TDataSetState::dsEdit);
     QCOMPARE(f.height->AsFloat(), 4.5);
     QCOMPARE(StoredHeight(f, "Bravo"), storedAfter);
@@ -182,7 +196,8 @@ void TestTableSharing::editOfRecordOtherRemoved() {
     f.table.Next();
     QCOMPARE(f.OtherExec("DELETE FROM LABELDEF WHERE \"Label Name\" = 'Bravo'"), 0);
     const QString message = Refusal([&] { f.table.Edit(); }, Kind::RecordDeleted);
-    QVERIFY2(message.contains("\"Bravo\""), qPrintable(message));
+    QVERIFY2(message.contains("\"Bravo\" was changed or deleted by another program"),
+             qPrintable(message));
     QCOMPARE(f.table.State(), TDataSetState::dsBrowse);
     QCOMPARE(f.name->AsString(), QString("Charlie"));
     QCOMPARE(f.table.RecNo(), 1);
@@ -212,6 +227,87 @@ void TestTableSharing::othersInsertSeenOnMove() {
     QCOMPARE(f.name->AsString(), QString("Charlie"));
     QCOMPARE(f.table.RecNo(), 2);
     QCOMPARE(f.table.ValueAt(0, f.name).toString(), QString("Alpha"));
+}
+
+void TestTableSharing::othersInsertSeenWithoutMove_data() {
+    QTest::addColumn<QString>("step");
+    QTest::newRow("list read again") << "refresh";
+    QTest::newRow("edit cancelled") << "cancel";
+}
+
+void TestTableSharing::othersInsertSeenWithoutMove() {
+    QFETCH(QString, step);
+    LabelFixture f({"Bravo", "Charlie"});
+    f.table.Open();
+    f.table.Next();
+    QCOMPARE(f.table.ValueAt(0, f.name).toString(), QString("Bravo"));
+    if (step == "cancel")
+        f.table.Edit();
+    QCOMPARE(f.OtherExec("INSERT INTO LABELDEF (\"Label Name\") VALUES ('Alpha')"), 0);
+    if (step == "cancel")
+        f.table.Cancel();
+    else
+        f.table.Refresh();
+    QCOMPARE(f.table.RecordCount(), 3);
+    QCOMPARE(f.table.ValueAt(0, f.name).toString(), QString("Alpha"));
+    QCOMPARE(f.name->AsString(), QString("Charlie"));
+    QCOMPARE(f.table.RecNo(), 2);
+}
+
+void TestTableSharing::selectionFollowsTheKeyShown_data() {
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<int>("row"); // chosen in the list as it was read before
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<int>("recNo");
+    QTest::addColumn<int>("count");
+    QTest::newRow("a row above removed")
+        << "DELETE FROM LABELDEF WHERE \"Label Name\" = 'Echo2'" << 2 << true << "India" << 1 << 3;
+    QTest::newRow("a row above added") << "INSERT INTO LABELDEF (\"Label Name\") VALUES ('Bravo')"
+                                       << 2 << true << "India" << 3 << 5;
+    QTest::newRow("the chosen one removed: the next")
+        << "DELETE FROM LABELDEF WHERE \"Label Name\" = 'India'" << 2 << false << "Juliet" << 2
+        << 3;
+    QTest::newRow("the chosen last one removed: the one before")
+        << "DELETE FROM LABELDEF WHERE \"Label Name\" = 'Juliet'" << 3 << false << "India" << 2
+        << 3;
+    QTest::newRow("the chosen one renamed: the next")
+        << "UPDATE LABELDEF SET \"Label Name\" = 'Zulu' WHERE \"Label Name\" = 'India'" << 2
+        << false << "Juliet" << 2 << 4;
+}
+
+void TestTableSharing::selectionFollowsTheKeyShown() {
+    QFETCH(QString, other);
+    QFETCH(int, row);
+    QFETCH(bool, found);
+    QFETCH(QString, current);
+    QFETCH(int, recNo);
+    QFETCH(int, count);
+
+    LabelFixture f({"Alpha", "Echo2", "India", "Juliet"});
+    f.table.Open();
+    QCOMPARE(f.table.ValueAt(3, f.name).toString(), QString("Juliet")); // the list is drawn
+    QCOMPARE(f.OtherExec(other), 0);
+    const auto key = f.table.KeyAt(row);
+    QVERIFY(key);
+    QCOMPARE(f.table.FindKey(*key), found);
+    QCOMPARE(f.name->AsString(), current);
+    QCOMPARE(f.table.RecNo(), recNo);
+    QCOMPARE(f.table.RecordCount(), count);
+    QCOMPARE(f.table.ValueAt(recNo, f.name).toString(), current);
+}
+
+void TestTableSharing::deleteRemovesTheLabelShown() {
+    LabelFixture f({"Alpha", "Echo2", "India", "Juliet"});
+    f.table.Open();
+    f.table.Last();
+    f.table.Edit();
+    f.name->setAsString(QStringLiteral("Typed"));
+    QCOMPARE(f.OtherExec("DELETE FROM LABELDEF WHERE \"Label Name\" = 'Echo2'"), 0);
+    f.table.Delete();
+    QCOMPARE(f.StoredNames(), QStringList({"Alpha", "India"}));
+    QCOMPARE(f.name->AsString(), QString("India"));
+    QCOMPARE(f.table.RecNo(), 1);
 }
 
 void TestTableSharing::lockedByOther() {

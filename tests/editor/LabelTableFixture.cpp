@@ -65,6 +65,44 @@ void LabelTableFixture::createTable(const QList<Row>& rows) {
     insert(rows);
 }
 
+void LabelTableFixture::createTable(const QStringList& names) {
+    createTable();
+    withConnection(tablePath(), [&](QSqlDatabase& db) {
+        Require(db.transaction(), db.lastError().text());
+        for (const QString& name : names)
+            run(db,
+                QStringLiteral("INSERT INTO LABELDEF (%1) VALUES (?)")
+                    .arg(LabelRecord::Key.Quoted()),
+                {name});
+        Require(db.commit(), db.lastError().text());
+    });
+}
+
+void LabelTableFixture::overwriteKeyIndexPages(int pages) const {
+    QList<qint64> leaves;
+    qint64 pageSize = 0;
+    withConnection(tablePath(), [&](QSqlDatabase& db) {
+        QSqlQuery query(db);
+        Require(query.exec(QStringLiteral("SELECT pageno FROM dbstat WHERE name = "
+                                          "'sqlite_autoindex_LABELDEF_1' AND pagetype = 'leaf' "
+                                          "ORDER BY pageno")),
+                query.lastError().text());
+        while (query.next())
+            leaves.append(query.value(0).toLongLong());
+        Require(query.exec(QStringLiteral("PRAGMA page_size")) && query.next(),
+                query.lastError().text());
+        pageSize = query.value(0).toLongLong();
+    });
+    Require(leaves.size() > pages + 2, QStringLiteral("too few index pages to damage the middle"));
+    QFile file(tablePath());
+    Require(file.open(QIODevice::ReadWrite), file.errorString());
+    for (qint64 page : leaves.mid(leaves.size() / 2, pages)) {
+        Require(file.seek((page - 1) * pageSize) &&
+                    file.write(QByteArray(pageSize, '\xa5')) == pageSize,
+                file.errorString());
+    }
+}
+
 void LabelTableFixture::dropAlias() {
     QFile config(configPath_);
     Require(config.open(QIODevice::WriteOnly | QIODevice::Truncate), configPath_);

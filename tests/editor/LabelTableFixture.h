@@ -17,6 +17,11 @@ public:
     ~LabelTableFixture();
 
     void createTable(const QList<Row>& rows = {});
+    // A table of many labels with these names, written in one transaction.
+    void createTable(const QStringList& names);
+    // Writes garbage over this many leaf pages in the middle of the key's index, as a damaged
+    // disk would; the table still opens and its first rows read.
+    void overwriteKeyIndexPages(int pages) const;
     // The same table as another tool may make it: the columns' kinds without the file's checks
     // of kind and size.
     void createHandMadeTable(const QList<Row>& rows);

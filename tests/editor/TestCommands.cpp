@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -60,6 +61,11 @@ private slots:
     void deleteLabel();
     void anotherProgramChangesTheLabel_data();
     void anotherProgramChangesTheLabel();
+    void deleteAfterAStaleClick();
+    void listShowsWhatAnotherProgramAdded_data();
+    void listShowsWhatAnotherProgramAdded();
+    void typingSurvivesTheWindowBecomingActive();
+    void damagedFileReportedOnce();
     void helpAndAboutLeaveLabelPending_data();
     void helpAndAboutLeaveLabelPending();
     void helpAndAboutOpenAFreshWindow_data();
@@ -656,6 +662,108 @@ void TestCommands::anotherProgramChangesTheLabel() {
         QCOMPARE(f->layout(), kBrowsing);
         QCOMPARE(current(), QStringLiteral("Alpha"));
     }
+}
+
+void TestCommands::deleteAfterAStaleClick() {
+    // The list still shows Echo2 when the user clicks India: India is the label chosen.
+    open({LabelTableFixture::label("Alpha"), LabelTableFixture::label("Echo2"),
+          LabelTableFixture::label("India"), LabelTableFixture::label("Juliet")});
+    f->table.exec(QStringLiteral("DELETE FROM LABELDEF WHERE \"Label Name\" = 'Echo2'"));
+    select(QStringLiteral("India"));
+    f->boxes->answer(QStringLiteral("click Yes"));
+    QTest::mouseClick(f->button("BtnDelete"), Qt::LeftButton);
+    QTRY_COMPARE(listRows(), 2);
+    QCOMPARE(f->table.storedNames(), (QStringList{"Alpha", "Juliet"}));
+    QCOMPARE(current(), QStringLiteral("Juliet"));
+    QCOMPARE(f->boxes->texts(), QStringList{kDeleteQuestion});
+}
+
+void TestCommands::listShowsWhatAnotherProgramAdded_data() {
+    QTest::addColumn<QString>("step");
+    QTest::newRow("window active again") << "activate";
+    QTest::newRow("edit cancelled") << "cancel";
+}
+
+void TestCommands::listShowsWhatAnotherProgramAdded() {
+    QFETCH(QString, step);
+    open({LabelTableFixture::label("Alpha"), LabelTableFixture::label("Gamma")},
+         QStringLiteral("Gamma"));
+    if (step == "cancel")
+        typeInto("OvcDbNumericField1", QStringLiteral("3"));
+    f->table.exec(QStringLiteral("INSERT INTO LABELDEF (\"Label Name\") VALUES ('Beta')"));
+    if (step == "activate") {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(f->active());
+    } else {
+        QTest::mouseClick(f->button("BtnCancel"), Qt::LeftButton);
+    }
+    QTRY_COMPARE(listRows(), 3);
+    QCOMPARE(current(), QStringLiteral("Gamma"));
+    QCOMPARE(currentRow(), 2);
+    QCOMPARE(f->layout(), kBrowsing);
+}
+
+void TestCommands::typingSurvivesTheWindowBecomingActive() {
+    open({LabelTableFixture::label("Alpha"), LabelTableFixture::label("Gamma")},
+         QStringLiteral("Gamma"));
+    typeInto("DBEdit1", QStringLiteral("Gamma typed"));
+    f->table.exec(QStringLiteral("INSERT INTO LABELDEF (\"Label Name\") VALUES ('Beta')"));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(f->active());
+    QCOMPARE(current(), QStringLiteral("Gamma typed"));
+    QCOMPARE(f->layout(), kEditing);
+    QTest::mouseClick(f->button("BtnSave"), Qt::LeftButton);
+    QTRY_COMPARE(listRows(), 3);
+    QCOMPARE(f->table.storedNames(), (QStringList{"Alpha", "Beta", "Gamma typed"}));
+}
+
+void TestCommands::damagedFileReportedOnce() {
+    f = std::make_unique<MainWindowFixture>();
+    QStringList names;
+    for (int i = 0; i < 3000; ++i)
+        names.append(QStringLiteral("Label %1").arg(i, 5, 10, QLatin1Char('0')));
+    f->table.createTable(names);
+    f->table.overwriteKeyIndexPages(2);
+    QFile file(f->table.tablePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray stored = file.readAll();
+    file.close();
+    QVERIFY(f->open());
+
+    auto* grid = f->part<TDBGrid>("DBGridLbl");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+    QTRY_VERIFY(grid->hasFocus());
+    f->boxes->answer(QStringLiteral("Return"));
+    for (int press = 0; press < 300 && f->boxes->pendingAnswers() > 0; ++press) {
+        QTest::keyClick(grid, Qt::Key_PageDown);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(f->boxes->pendingAnswers(), 0);
+    QCOMPARE(f->boxes->captions(), QStringList{QStringLiteral("Quorvel")});
+    QVERIFY2(
+        f->boxes->texts().value(0).contains(QStringLiteral("database disk image is malformed")),
+        qPrintable(f->boxes->texts().value(0)));
+
+    // The rows that could be read stay usable, and the damage is not shown again.
+    QVERIFY(f->active());
+    for (int press = 0; press < 30; ++press) {
+        QTest::keyClick(grid, Qt::Key_PageDown);
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(names.contains(current()));
+    typeInto("OvcDbNumericField1", QStringLiteral("3"));
+    QCOMPARE(f->layout(), kEditing);
+    QTest::mouseClick(f->button("BtnCancel"), Qt::LeftButton);
+    QCOMPARE(f->layout(), kBrowsing);
+    QCOMPARE(f->boxes->texts().size(), 1);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll() == stored);
 }
 
 void TestCommands::helpAndAboutLeaveLabelPending_data() {

@@ -1,0 +1,240 @@
+// Times the list as the user drives it, through the grid and its model, on label tables of 10 to
+// 1,000,000 labels: opening to the first paint, the last row, a page up from the end, a Save of
+// an edit at the end, a Save of a new label and a Delete of the last label. Each figure is
+// printed beside the same action at 10 labels. Prints figures; asserts nothing.
+
+#include "LabelFields.h"
+#include "LabelTable.h"
+#include "controls/TDBGrid.h"
+#include "data/AliasConfig.h"
+#include "data/TDataSource.h"
+#include "data/TTable.h"
+#include "forms/Application.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int Repeats = 21;
+
+QString LabelName(int number) {
+    return QStringLiteral("Label %1").arg(number, 7, 10, QChar('0'));
+}
+
+void Fill(const QString& path, int count) {
+    const QString connection = QStringLiteral("bench-fill");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        db.open();
+        db.transaction();
+        QSqlQuery insert(db);
+        insert.prepare(QStringLiteral("INSERT INTO LABELDEF VALUES (?, 0.25, 0.5, 1.0, 2.625, "
+                                      "0.125, 0, 3, 10, 0)"));
+        for (int i = 0; i < count; ++i) {
+            insert.addBindValue(LabelName(i * 2));
+            insert.exec();
+        }
+        db.commit();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
+// The editor's list over its table, shown offscreen at the editor's size.
+struct ListForm {
+    TTable table;
+    TDataSource source;
+    TDBGrid grid;
+    LabelFields fields{&table};
+
+    ListForm() {
+        table.setObjectName(QStringLiteral("TblLabel"));
+        table.setDatabaseName(QStringLiteral("HLVDB"));
+        table.setTableName(LabelTable::FileName());
+        source.setDataSet(&table);
+        grid.setDataSource(&source);
+        grid.setVisibleFields({LabelRecord::LabelName.Name()});
+        grid.resize(300, 400);
+        grid.show();
+    }
+
+    void Key(Qt::Key key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&grid, &press);
+    }
+    // What the user waits for: the rows drawn again.
+    void Paint() {
+        QCoreApplication::processEvents();
+        grid.viewport()->repaint();
+    }
+    TField* Field(const char* name) { return table.FieldByName(QString::fromLatin1(name)); }
+};
+
+double Milliseconds(const std::function<void()>& step) {
+    QElapsedTimer timer;
+    timer.start();
+    step();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+double Median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+struct Figures {
+    double open = 0;
+    double last = 0;
+    double pageUp = 0;
+    double scroll = 0;
+    double firstRename = 0;
+    double firstEdit = 0;
+    double saveEdit = 0;
+    double firstInsert = 0;
+    double saveInsert = 0;
+    double remove = 0;
+};
+
+Figures Measure(int count) {
+    QTemporaryDir dir;
+    qputenv("TABLEDB_CONFIG", dir.filePath(QStringLiteral("aliases.ini")).toLocal8Bit());
+    QString error;
+    LabelTable::Create(dir.path(), &error);
+    AliasConfig::Define(QStringLiteral("HLVDB"), dir.path());
+    Fill(dir.filePath(LabelTable::FileName()), count);
+
+    Figures figures;
+    std::vector<double> opens, lasts;
+    for (int i = 0; i < Repeats / 3; ++i) {
+        ListForm form;
+        opens.push_back(Milliseconds([&] {
+            form.table.Open();
+            form.Paint();
+        }));
+        lasts.push_back(Milliseconds([&] {
+            form.Key(Qt::Key_End);
+            form.Paint();
+        }));
+    }
+    figures.open = Median(opens);
+    figures.last = Median(lasts);
+
+    ListForm form;
+    form.table.Open();
+    form.Paint();
+    // The first Save of the session: a rename that sorts the label far from every row read.
+    form.Key(Qt::Key_End);
+    form.Paint();
+    form.table.Edit();
+    form.Field("Label Name")->setAsString(LabelName(count / 2 * 2 + 1));
+    figures.firstRename = Milliseconds([&] {
+        form.table.Post();
+        form.Paint();
+    });
+
+    form.Key(Qt::Key_End);
+    form.Paint();
+    std::vector<double> pages;
+    for (int i = 0; i < Repeats; ++i)
+        pages.push_back(Milliseconds([&] {
+            form.Key(Qt::Key_PageUp);
+            form.Paint();
+        }));
+    figures.pageUp = Median(pages);
+
+    // The scroll bar dragged over the list: the rows drawn at each step.
+    QScrollBar* bar = form.grid.verticalScrollBar();
+    std::vector<double> scrolls;
+    for (int i = 1; i <= Repeats; ++i)
+        scrolls.push_back(Milliseconds([&] {
+            bar->setValue(bar->maximum() * i / (Repeats + 1));
+            form.Paint();
+        }));
+    figures.scroll = Median(scrolls);
+
+    std::vector<double> edits, inserts, deletes;
+    for (int i = 0; i < Repeats; ++i) {
+        form.Key(Qt::Key_End);
+        form.Paint();
+        form.table.Edit();
+        form.Field("Height")->setAsFloat(1.0 + i / 100.0);
+        edits.push_back(Milliseconds([&] {
+            form.table.Post();
+            form.Paint();
+        }));
+
+        form.table.Insert();
+        // Among the stored names, at a place of its own each time.
+        form.Field("Label Name")
+            ->setAsString(LabelName(2 * (count - 1 - i * count / Repeats) + 1) +
+                          QStringLiteral(" %1").arg(i));
+        form.Field("Height")->setAsFloat(0.5);
+        inserts.push_back(Milliseconds([&] {
+            form.table.Post();
+            form.Paint();
+        }));
+
+        form.Key(Qt::Key_End);
+        form.Paint();
+        deletes.push_back(Milliseconds([&] {
+            form.table.Delete();
+            form.Paint();
+        }));
+    }
+    figures.firstEdit = edits.front();
+    figures.saveEdit = Median(edits);
+    figures.firstInsert = inserts.front();
+    figures.saveInsert = Median(inserts);
+    figures.remove = Median(deletes);
+    return figures;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TApplication application;
+    QTextStream out(stdout);
+    const std::vector<int> sizes = argc > 1 ? std::vector<int>{10, QString(argv[1]).toInt()}
+                                            : std::vector<int>{10, 100000, 1000000};
+    std::vector<Figures> all;
+    for (int count : sizes)
+        all.push_back(Measure(count));
+
+    const std::vector<std::pair<const char*, double Figures::*>> actions{
+        {"open to first paint", &Figures::open},
+        {"last row (End)", &Figures::last},
+        {"page up from the end", &Figures::pageUp},
+        {"scroll bar dragged, a step", &Figures::scroll},
+        {"first Save of a rename to the middle", &Figures::firstRename},
+        {"first Save of an edit at the end", &Figures::firstEdit},
+        {"Save of an edit at the end", &Figures::saveEdit},
+        {"first Save of a new label", &Figures::firstInsert},
+        {"Save of a new label", &Figures::saveInsert},
+        {"Delete of the last label", &Figures::remove},
+    };
+    out << QStringLiteral("%1").arg("ms, medians of " + QString::number(Repeats), -38);
+    for (int count : sizes)
+        out << QStringLiteral("%1").arg(count, 10);
+    out << QStringLiteral("  largest/10\n");
+    for (const auto& [name, member] : actions) {
+        out << QStringLiteral("%1").arg(QString::fromLatin1(name), -38);
+        for (const Figures& figures : all)
+            out << QStringLiteral("%1").arg(figures.*member, 10, 'f', 2);
+        out << QStringLiteral("%1\n").arg(all.back().*member / all.front().*member, 9, 'f', 1);
+    }
+    return 0;
+}

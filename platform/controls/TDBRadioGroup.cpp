@@ -22,7 +22,7 @@ TDBRadioGroup::TDBRadioGroup(QWidget* parent)
         if (itemIndex_ < 0)
             link_.Field()->Clear();
         else
-            link_.Field()->setAsString(ValueOf(itemIndex_));
+            link_.Field()->setAsString(valueOf(itemIndex_));
     };
 }
 
@@ -135,7 +135,7 @@ void TDBRadioGroup::showField() {
     if (const TField* field = link_.Field()) {
         const QString value = field->AsString();
         for (int item = 0; item < static_cast<int>(buttons_.size()) && index < 0; ++item)
-            if (ValueOf(item) == value)
+            if (valueOf(item) == value)
                 index = item;
     }
     select(index);
@@ -170,6 +170,6 @@ void TDBRadioGroup::moveToNeighbour(int step) {
     }
 }
 
-QString TDBRadioGroup::ValueOf(int index) const {
+QString TDBRadioGroup::valueOf(int index) const {
     return index < values_.size() ? values_[index] : items_[index];
 }

@@ -45,7 +45,7 @@ private:
     void choose(int index);
     void select(int index);
     void moveToNeighbour(int step);
-    QString ValueOf(int index) const;
+    QString valueOf(int index) const;
 
     TFieldControlLink link_;
     QStringList items_;

@@ -59,18 +59,43 @@ PathLine Find(const QStringList& lines, const QString& alias) {
     return found;
 }
 
+// QSettings, through which tabledb once wrote the file, quotes a path that holds ',' or ';' or
+// begins or ends with a blank, and escapes a backslash, a quote and a line break in any path.
+// A quoted path is read as QSettings reads it. An unquoted one stands as written, unless it
+// names no folder where its QSettings reading does: the escapes of a file written so.
 QString StoredDirectory(const QString& file, const QString& alias) {
     const QStringList lines = ReadLines(file);
     const PathLine at = Find(lines, alias);
     if (at.line < 0)
         return {};
     const QString value = ValueOf(lines[at.line]);
-    // Files written through QSettings quote a path that holds ',' or ';'.
-    if (value.startsWith(QLatin1Char('"')))
+    const auto settingsReading = [&] {
         return QSettings(file, QSettings::IniFormat)
             .value(alias + QLatin1Char('/') + PathKey)
             .toString();
+    };
+    if (value.startsWith(QLatin1Char('"')))
+        return settingsReading();
+    if (value.contains(QLatin1Char('\\')) && !QFileInfo(value).isDir()) {
+        const QString unescaped = settingsReading();
+        if (QFileInfo(unescaped).isDir())
+            return unescaped;
+    }
     return value;
+}
+
+// A path that its line cannot hold as it stands (blanks at its ends, which reading trims, a
+// quote at its start, a line break) is written quoted, with the escapes QSettings reads.
+QString LineValue(const QString& directory) {
+    if (directory == directory.trimmed() && !directory.startsWith(QLatin1Char('"')) &&
+        !directory.contains(QLatin1Char('\n')) && !directory.contains(QLatin1Char('\r')))
+        return directory;
+    QString escaped = directory;
+    escaped.replace(QLatin1String("\\"), QLatin1String("\\\\"))
+        .replace(QLatin1String("\""), QLatin1String("\\\""))
+        .replace(QLatin1String("\n"), QLatin1String("\\n"))
+        .replace(QLatin1String("\r"), QLatin1String("\\r"));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
 } // namespace
@@ -104,7 +129,7 @@ bool Define(const QString& alias, const QString& directory) {
         return false;
     QStringList lines = ReadLines(file);
     const PathLine at = Find(lines, alias);
-    const QString entry = PathKey + QLatin1Char('=') + directory;
+    const QString entry = PathKey + QLatin1Char('=') + LineValue(directory);
     if (at.line >= 0) {
         lines[at.line] = entry;
     } else if (at.section >= 0) {

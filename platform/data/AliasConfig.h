@@ -3,7 +3,7 @@
 #include <QString>
 
 // The database aliases: an INI file with one section per alias and its directory under "path",
-// the rest of the line exactly as written.
+// the rest of the line exactly as written, or quoted as QSettings quotes.
 namespace AliasConfig {
 
 // $TABLEDB_CONFIG, else $XDG_CONFIG_HOME/tabledb/aliases.ini (XDG's default ~/.config).

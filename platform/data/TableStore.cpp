@@ -102,16 +102,20 @@ void TableStore::ReadColumns(const QString& tableName) {
     QSqlQuery info = Prepared(QStringLiteral("PRAGMA table_info(%1)").arg(table_));
     Exec(info, QVariant());
     QStringList quoted;
+    int keyColumns = 0;
     while (Next(info)) {
         columns_.push_back(ColumnOf(info.value(QStringLiteral("name")).toString(),
                                     info.value(QStringLiteral("type")).toString()));
         quoted << Quoted(columns_.back().name);
         // "pk": the column's place in the primary key, counted from 1; 0 outside the key.
-        if (info.value(QStringLiteral("pk")).toInt() == 1)
+        const int keyPlace = info.value(QStringLiteral("pk")).toInt();
+        keyColumns += keyPlace > 0 ? 1 : 0;
+        if (keyPlace == 1)
             keyColumn_ = static_cast<int>(columns_.size()) - 1;
     }
     info.finish();
-    if (keyColumn_ < 0)
+    // A key of several columns lets one value stand in several records.
+    if (keyColumns != 1)
         throw EngineErrors::NotATable(
             filePath_, QStringLiteral("the table %1 has no single-column key").arg(tableName));
     columnList_ = quoted.join(QLatin1Char(','));

@@ -1,5 +1,6 @@
 #include "EntryForm.h"
 #include "LabelFixture.h"
+#include "LabelRecord.h"
 #include "controls/TOvcDbNumericField.h"
 #include "runtime/Exceptions.h"
 #include "support/FixtureCheck.h"
@@ -14,16 +15,15 @@
 namespace {
 
 struct FieldSettings {
-    const char* field;
+    const LabelRecord::Column* column;
     const char* mask;
-    double low;
     bool soft;
 };
 
-const FieldSettings kLeftMargin{"Left Margin", "##.##", 0, false};
-const FieldSettings kHeight{"Height", "##.##", 0.01, true};
-const FieldSettings kWidth{"Width", "##.##", 0.01, false};
-const FieldSettings kAcross{"Across", "iiiiiiiiii", 1, false};
+const FieldSettings kLeftMargin{&LabelRecord::LeftMargin, "##.##", false};
+const FieldSettings kHeight{&LabelRecord::Height, "##.##", true};
+const FieldSettings kWidth{&LabelRecord::Width, "##.##", false};
+const FieldSettings kAcross{&LabelRecord::Across, "iiiiiiiiii", false};
 
 // A label table with one record and a window holding one entry field bound to it.
 struct DbForm {
@@ -35,9 +35,10 @@ struct DbForm {
 
     DbForm(const FieldSettings& settings, const QStringList& names = {"Avery 5160"})
         : labels(names)
-        , fieldName(settings.field) {
+        , fieldName(settings.column->Name()) {
         field->setDataField(fieldName);
-        ConfigureField(field, settings.mask, settings.low, 100, settings.soft);
+        ConfigureField(field, settings.mask, settings.column->low, settings.column->high,
+                       settings.soft);
         field->setDataSource(&labels.source);
         field->setGeometry(0, 0, 60, 22);
         next->setGeometry(0, 30, 60, 22);

@@ -121,6 +121,9 @@ void TestTableOpen::failure_data() {
                             << "%table|folder" << false << int(Kind::NotATable);
     QTest::newRow("no key") << "no key"
                             << "%table|no single-column key" << false << int(Kind::NotATable);
+    QTest::newRow("key of two columns")
+        << "two-column key"
+        << "%table|no single-column key" << false << int(Kind::NotATable);
     QTest::newRow("field missing") << "no Down"
                                    << "TblLabel: Field 'Down' not found" << true << -1;
     QTest::newRow("field of another kind")
@@ -159,6 +162,12 @@ void TestTableOpen::failure() {
     } else if (setup == "no key") {
         ReplaceBySql(table,
                      LabelDdl("\"Across\" INTEGER, \"Down\" INTEGER").remove(" PRIMARY KEY"));
+    } else if (setup == "two-column key") {
+        // A name may then stand in several records, so it cannot tell one record.
+        ReplaceBySql(table,
+                     LabelDdl("\"Across\" INTEGER, \"Down\" INTEGER")
+                         .remove(" PRIMARY KEY")
+                         .replace("BOOLEAN)", "BOOLEAN, PRIMARY KEY (\"Label Name\", Across))"));
     } else if (setup == "no Down") {
         ReplaceBySql(table, LabelDdl("\"Across\" INTEGER"));
     } else if (setup == "Across float") {

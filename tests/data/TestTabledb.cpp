@@ -113,16 +113,15 @@ void TestTabledb::aliasPathAsWritten_data() {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("writer");
 
-    for (const char* writer : {"by hand", "tabledb", "QSettings"}) {
-        for (const char* folder : {"a,b", "a;b", "#a", "a, b; c # d"})
-            QTest::newRow(QByteArray(writer).append(": ").append(folder).constData())
-                << folder << writer;
+    // QSettings, through which tabledb once wrote the file, quotes a path that holds ',' or ';'
+    // or ends with a blank, and escapes a backslash, a quote or a line break.
+    const QStringList anyWriter{"a,b",         "a;b",     "#a",   "a, b; c # d",
+                                "back\\slash", "quo\"te", "Größe"};
+    const QStringList notByHand{"trailing ", "line\nbreak"};
+    for (const QString writer : {"by hand", "tabledb", "QSettings"}) {
+        for (const QString& folder : writer == "by hand" ? anyWriter : anyWriter + notByHand)
+            QTest::newRow(qPrintable(writer + ": " + folder)) << folder << writer;
     }
-    // QSettings wrote a backslash doubled; by hand and by tabledb it stands as it is.
-    QTest::newRow("by hand: backslash") << "back\\slash"
-                                        << "by hand";
-    QTest::newRow("tabledb: backslash") << "back\\slash"
-                                        << "tabledb";
 }
 
 // Folder names may hold what INI readers take for list separators, comments or escapes.

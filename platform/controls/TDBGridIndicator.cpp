@@ -36,7 +36,8 @@ void TDBGridIndicator::setModel(QAbstractItemModel* model) {
     if (!model)
         return;
     // Every row is alike (one height, none hidden or moved), so a row that comes or goes only
-    // changes how many there are; the header's own handling walks every row of the table.
+    // changes how many there are; the header's own handling walks every row of the table. Where
+    // that handling stays connected, it has set the count before countRows looks.
     disconnect(model, SIGNAL(rowsInserted(QModelIndex, int, int)), this,
                SLOT(sectionsInserted(QModelIndex, int, int)));
     disconnect(model, SIGNAL(rowsRemoved(QModelIndex, int, int)), this,

@@ -1,7 +1,8 @@
 // Times the list as the user drives it, through the grid and its model, on label tables of 10 to
-// 1,000,000 labels: opening to the first paint, the last row, a page up from the end, a Save of
-// an edit at the end, a Save of a new label and a Delete of the last label. Each figure is
-// printed beside the same action at 10 labels. Prints figures; asserts nothing.
+// 1,000,000 labels: opening to the first paint, what the list leaves until it is idle, the last
+// row, a page up from the end, a Save of an edit at the end, a Save of a new label and a Delete of
+// the last label. Each figure is printed beside the same action at 10 labels. Prints figures;
+// asserts nothing.
 
 #include "LabelFields.h"
 #include "LabelTable.h"
@@ -19,6 +20,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -79,6 +81,17 @@ struct ListForm {
         QCoreApplication::processEvents();
         grid.viewport()->repaint();
     }
+    // What the list leaves until the window is idle, and the rows drawn again.
+    void Idle() {
+        // Twice: what the first pass runs may leave work of its own, as the list's layout.
+        for (int pass = 0; pass < 2; ++pass) {
+            bool idle = false;
+            QTimer::singleShot(0, [&idle] { idle = true; });
+            while (!idle)
+                QCoreApplication::processEvents();
+        }
+        grid.viewport()->repaint();
+    }
     TField* Field(const char* name) { return table.FieldByName(QString::fromLatin1(name)); }
 };
 
@@ -96,6 +109,7 @@ double Median(std::vector<double> times) {
 
 struct Figures {
     double open = 0;
+    double idle = 0;
     double last = 0;
     double pageUp = 0;
     double scroll = 0;
@@ -116,24 +130,27 @@ Figures Measure(int count) {
     Fill(dir.filePath(LabelTable::FileName()), count);
 
     Figures figures;
-    std::vector<double> opens, lasts;
+    std::vector<double> opens, idles, lasts;
     for (int i = 0; i < Repeats / 3; ++i) {
         ListForm form;
         opens.push_back(Milliseconds([&] {
             form.table.Open();
             form.Paint();
         }));
+        idles.push_back(Milliseconds([&] { form.Idle(); }));
         lasts.push_back(Milliseconds([&] {
             form.Key(Qt::Key_End);
             form.Paint();
         }));
     }
     figures.open = Median(opens);
+    figures.idle = Median(idles);
     figures.last = Median(lasts);
 
     ListForm form;
     form.table.Open();
     form.Paint();
+    form.Idle();
     // The first Save of the session: a rename that sorts the label far from every row read.
     form.Key(Qt::Key_End);
     form.Paint();
@@ -216,6 +233,7 @@ int main(int argc, char* argv[]) {
 
     const std::vector<std::pair<const char*, double Figures::*>> actions{
         {"open to first paint", &Figures::open},
+        {"then until idle (the count)", &Figures::idle},
         {"last row (End)", &Figures::last},
         {"page up from the end", &Figures::pageUp},
         {"scroll bar dragged, a step", &Figures::scroll},

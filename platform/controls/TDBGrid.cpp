@@ -48,6 +48,9 @@ TDBGrid::TDBGrid(QWidget* parent)
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     sizeRows();
+    countTimer_.setSingleShot(true);
+    countTimer_.setInterval(0);
+    connect(&countTimer_, &QTimer::timeout, this, Guarded([this] { model_->CountRows(); }));
     connect(model_, &TDBGridModel::ColumnsChanged, this, Guarded([this] { sizeColumns(); }));
     connect(model_, &TDBGridModel::RowsChanged, this, Guarded([this] { showCurrentRow(); }));
     connect(model_, &TDBGridModel::ReadFailed, this,
@@ -83,6 +86,8 @@ QFont TDBGrid::TitleFont() const {
 
 void TDBGrid::keyPressEvent(QKeyEvent* event) {
     Guard([&] {
+        // A key may move past the rows listed so far.
+        model_->CountRows();
         const int row = model_->CurrentRow();
         switch (event->key()) {
         case Qt::Key_Up:
@@ -92,10 +97,10 @@ void TDBGrid::keyPressEvent(QKeyEvent* event) {
             moveTo(row + 1);
             break;
         case Qt::Key_PageUp:
-            moveTo(row - PageRows());
+            moveTo(row - pageRows());
             break;
         case Qt::Key_PageDown:
-            moveTo(row + PageRows());
+            moveTo(row + pageRows());
             break;
         case Qt::Key_Home:
             moveTo(0);
@@ -149,6 +154,14 @@ void TDBGrid::changeEvent(QEvent* event) {
     });
 }
 
+void TDBGrid::paintEvent(QPaintEvent* event) {
+    Guard([&] {
+        QTableView::paintEvent(event);
+        if (!model_->Counted() && !countTimer_.isActive())
+            countTimer_.start();
+    });
+}
+
 void TDBGrid::moveTo(int row) {
     const int last = model_->rowCount() - 1;
     if (last < 0)
@@ -161,7 +174,7 @@ void TDBGrid::moveTo(int row) {
         model_->DataSet()->FindKey(*key);
 }
 
-int TDBGrid::PageRows() const {
+int TDBGrid::pageRows() const {
     return qMax(1, viewport()->height() / qMax(1, indicator_->defaultSectionSize()));
 }
 

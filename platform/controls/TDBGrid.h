@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QTableView>
+#include <QTimer>
 
 class TDataSource;
 class TDBGridIndicator;
@@ -33,14 +34,16 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void moveTo(int row);
-    int PageRows() const;
+    int pageRows() const;
     void showCurrentRow();
     void sizeRows();
     void sizeColumns();
 
     TDBGridModel* model_;
     TDBGridIndicator* indicator_;
+    QTimer countTimer_; // counts the rows once those drawn first are on the screen
 };

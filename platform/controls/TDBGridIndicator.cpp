@@ -31,6 +31,33 @@ QSize TDBGridIndicator::sizeHint() const {
     return {indicatorWidth, 0};
 }
 
+void TDBGridIndicator::setModel(QAbstractItemModel* model) {
+    QHeaderView::setModel(model);
+    if (!model)
+        return;
+    // Every row is alike (one height, none hidden or moved), so a row that comes or goes only
+    // changes how many there are; the header's own handling walks every row of the table. Where
+    // that handling stays connected, it has set the count before countRows looks.
+    disconnect(model, SIGNAL(rowsInserted(QModelIndex, int, int)), this,
+               SLOT(sectionsInserted(QModelIndex, int, int)));
+    disconnect(model, SIGNAL(rowsRemoved(QModelIndex, int, int)), this,
+               SLOT(_q_sectionsRemoved(QModelIndex, int, int)));
+    connect(model, &QAbstractItemModel::rowsInserted, this, &TDBGridIndicator::countRows,
+            Qt::UniqueConnection);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &TDBGridIndicator::countRows,
+            Qt::UniqueConnection);
+}
+
+void TDBGridIndicator::countRows() {
+    const int rows = model()->rowCount(rootIndex());
+    if (rows == 0)
+        initializeSections();
+    else if (rows > count())
+        initializeSections(count(), rows - 1);
+    else if (rows < count())
+        initializeSections(0, rows - 1);
+}
+
 void TDBGridIndicator::paintEvent(QPaintEvent* event) {
     Guard([&] {
         QHeaderView::paintEvent(event);

@@ -10,6 +10,7 @@ public:
 
     void setCurrentRow(int row);
     QSize sizeHint() const override;
+    void setModel(QAbstractItemModel* model) override;
 
 signals:
     void RowPressed(int row);
@@ -19,5 +20,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void countRows();
+
     int currentRow_ = -1;
 };

@@ -8,7 +8,7 @@ TDBGridModel::TDBGridModel(QObject* parent)
 
 void TDBGridModel::setVisibleFields(const QStringList& names) {
     visibleFields_ = names;
-    rebuild();
+    Rebuild();
     emit ColumnsChanged();
 }
 
@@ -22,6 +22,19 @@ const TField* TDBGridModel::ColumnField(int column) const {
 
 int TDBGridModel::CurrentRow() const {
     return rows_ > 0 && Active() ? DataSet()->RecNo() : -1;
+}
+
+bool TDBGridModel::Counted() const {
+    return counted_;
+}
+
+void TDBGridModel::CountRows() {
+    if (counted_)
+        return;
+    // Asked for all its rows, the table counts them.
+    if (Active())
+        DataSet()->RecordCount();
+    DataSetChanged();
 }
 
 int TDBGridModel::rowCount(const QModelIndex& parent) const {
@@ -56,12 +69,13 @@ void TDBGridModel::ActiveChanged() {
     if (Active())
         connect(DataSet(), &TTable::ReadFailed, this, &TDBGridModel::ReadFailed,
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
-    rebuild();
+    Rebuild();
     emit ColumnsChanged();
     emit RowsChanged();
 }
 
 void TDBGridModel::DataSetChanged() {
+    counted_ = !Active() || DataSet()->Counted();
     if (TableRowCount() != rows_) {
         beginResetModel();
         rows_ = TableRowCount();
@@ -96,7 +110,7 @@ void TDBGridModel::RecordChanged(TField*) {
         emit dataChanged(index(row, 0), index(row, columnCount() - 1), {Qt::DisplayRole});
 }
 
-void TDBGridModel::rebuild() {
+void TDBGridModel::Rebuild() {
     beginResetModel();
     columns_.clear();
     if (Active()) {
@@ -107,9 +121,10 @@ void TDBGridModel::rebuild() {
                 columns_.push_back(field);
     }
     rows_ = TableRowCount();
+    counted_ = !Active() || DataSet()->Counted();
     endResetModel();
 }
 
 int TDBGridModel::TableRowCount() const {
-    return Active() ? DataSet()->RecordCount() : 0;
+    return Active() ? DataSet()->KnownRecordCount() : 0;
 }

@@ -20,6 +20,10 @@ public:
     const TField* ColumnField(int column) const;
     // The current record's row; -1 with the table closed or empty.
     int CurrentRow() const;
+    // Whether every row of the table is listed: a large table lists its first rows until it is
+    // counted, which CountRows does.
+    bool Counted() const;
+    void CountRows();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -42,10 +46,11 @@ signals:
     void RowsChanged();
 
 private:
-    void rebuild();
+    void Rebuild();
     int TableRowCount() const;
 
     QStringList visibleFields_;
     std::vector<TField*> columns_;
     int rows_ = 0;
+    bool counted_ = true;
 };

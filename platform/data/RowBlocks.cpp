@@ -55,6 +55,12 @@ const Record* RowBlocks::Find(int position) const {
     return &found->rows[position - found->first];
 }
 
+int RowBlocks::Leading() const {
+    return blocks_.empty() || blocks_.front().first > 0
+               ? 0
+               : static_cast<int>(blocks_.front().rows.size());
+}
+
 int RowBlocks::Skip(int position, int count) const {
     if (position < 0 || position >= count || Find(position))
         return 0;

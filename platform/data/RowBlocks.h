@@ -24,6 +24,9 @@ public:
     using Loader = std::function<std::vector<Record>(const std::optional<QVariant>& from, bool down,
                                                      int skip, int limit)>;
 
+    // The rows a read brings at most.
+    static constexpr int BlockSize = 64;
+
     // The order of SQLite's BINARY collation: null first, then the UTF-8 bytes.
     static bool KeyLess(const QVariant& a, const QVariant& b);
 
@@ -32,6 +35,8 @@ public:
     // The row at position of a table of count rows, read when it is not known; nullptr past the
     // end. The pointer stays valid until the next call.
     const Record* At(int position, int count, const Loader& load);
+    // The rows known from the first on.
+    int Leading() const;
     // The rows a read of position would walk past; 0 when the row is known.
     int Skip(int position, int count) const;
     // Where key is or would be among the rows read, when a block covers it.
@@ -69,7 +74,6 @@ private:
     Walk Plan(int position, int count) const;
     void Keep(Block block, int near);
 
-    static constexpr int BlockSize = 64;
     static constexpr std::size_t MaxBlocks = 32;
     int keyColumn_ = 0;
     std::vector<Block> blocks_;   // in key order, apart

@@ -11,7 +11,7 @@ TDataSource::TDataSource(QObject* parent)
 TDataSource::~TDataSource() {
     // Detached first, so that nothing is reported while the source goes away.
     if (table_)
-        table_->removeSource(this);
+        table_->RemoveSource(this);
     table_ = nullptr;
     for (TDataLink* link : links_)
         link->source_ = nullptr;
@@ -22,10 +22,10 @@ void TDataSource::setDataSet(TTable* table) {
         return;
     const TDataSetState before = State();
     if (table_)
-        table_->removeSource(this);
+        table_->RemoveSource(this);
     table_ = table;
     if (table_)
-        table_->addSource(this);
+        table_->AddSource(this);
     ReportState(before);
     if (State() != TDataSetState::dsInactive)
         for (std::size_t i = 0; i < links_.size(); ++i)

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -54,11 +55,16 @@ void TTable::Open() {
     BindFields(*store);
     try {
         store_ = std::move(store);
-        count_ = store_->Count();
         blocks_.Clear();
         blocks_.setKeyColumn(store_->KeyColumn());
         readErrorShown_ = false;
-        ReadCurrent(count_ > 0 ? 0 : -1);
+        // The first rows are what a list shows first; counting a larger table waits until a
+        // row past them or the count itself is asked for.
+        count_.reset();
+        const bool any = blocks_.At(0, std::numeric_limits<int>::max(), Loader());
+        if (blocks_.Leading() < RowBlocks::BlockSize)
+            count_ = blocks_.Leading();
+        ReadCurrent(any ? 0 : -1);
     } catch (...) {
         store_.reset();
         UnbindFields();
@@ -106,7 +112,36 @@ bool TTable::IsEmpty() const {
 }
 
 int TTable::RecordCount() const {
-    return count_ + (state_ == TDataSetState::dsInsert ? 1 : 0);
+    return StoredCount() + (state_ == TDataSetState::dsInsert ? 1 : 0);
+}
+
+bool TTable::Counted() const {
+    return count_.has_value();
+}
+
+int TTable::KnownRecordCount() const {
+    return KnownCount() + (state_ == TDataSetState::dsInsert ? 1 : 0);
+}
+
+int TTable::StoredCount() const {
+    if (count_)
+        return *count_;
+    // One walk of the key index counts the rows and samples keys for later positions. The
+    // samples are a shortcut: when the walk fails, a plain count does, and the damage shows when
+    // a row there is read.
+    try {
+        TableStore::Survey survey = store_->Surveyed(SampleStep);
+        count_ = survey.count;
+        if (survey.count > 2 * SampleStep)
+            blocks_.SetSamples(std::move(survey.samples));
+    } catch (const Exception&) {
+        count_ = store_->Count();
+    }
+    return *count_;
+}
+
+int TTable::KnownCount() const {
+    return count_ ? *count_ : blocks_.Leading();
 }
 
 int TTable::RecNo() const {
@@ -114,7 +149,7 @@ int TTable::RecNo() const {
 }
 
 void TTable::Last() {
-    Navigate([this] { return count_ - 1; });
+    Navigate([this] { return StoredCount() - 1; });
 }
 
 void TTable::Next() {
@@ -168,7 +203,8 @@ void TTable::Navigate(const std::function<int()>& target) {
     CheckActive();
     EndPending();
     const bool reread = SyncWithOthers(true);
-    const int row = count_ > 0 ? std::clamp(target(), 0, count_ - 1) : -1;
+    const int count = StoredCount();
+    const int row = count > 0 ? std::clamp(target(), 0, count - 1) : -1;
     const bool moved = row != position_;
     if (moved)
         ReadCurrent(row);
@@ -184,7 +220,7 @@ QVariant TTable::ValueAt(int row, const TField* field) const {
 }
 
 const Record* TTable::RowRecord(int row) const {
-    if (row < 0 || row >= RecordCount())
+    if (row < 0)
         return nullptr;
     if (row == RecNo())
         return buffer_.empty() ? nullptr : &buffer_;
@@ -198,15 +234,20 @@ const Record* TTable::RowRecord(int row) const {
 }
 
 const Record* TTable::StoredRow(int position) const {
+    // The rows known need no count; a row past them does.
+    const int count = position < KnownCount() ? KnownCount() : StoredCount();
     // A jump far from every row read, as a drag of the scroll bar makes: the keys sampled in one
     // walk bound this walk and every later one.
-    if (count_ > 2 * SampleStep && !blocks_.Sampled() &&
-        blocks_.Skip(position, count_) > 2 * SampleStep)
+    if (count > 2 * SampleStep && !blocks_.Sampled() &&
+        blocks_.Skip(position, count) > 2 * SampleStep)
         blocks_.SetSamples(store_->Samples(SampleStep));
-    return blocks_.At(position, count_,
-                      [this](const std::optional<QVariant>& from, bool down, int skip, int limit) {
-                          return store_->Walk(from, down, skip, limit);
-                      });
+    return blocks_.At(position, count, Loader());
+}
+
+RowBlocks::Loader TTable::Loader() const {
+    return [this](const std::optional<QVariant>& from, bool down, int skip, int limit) {
+        return store_->Walk(from, down, skip, limit);
+    };
 }
 
 void TTable::ReportReadError(const Exception& error) const {
@@ -222,7 +263,7 @@ void TTable::Edit() {
         return;
     // The record shown stays current: the input that began the edit was meant for it.
     SyncWithOthers(false);
-    if (count_ == 0) {
+    if (KnownCount() == 0) {
         Insert();
         return;
     }
@@ -260,6 +301,8 @@ void TTable::Post() {
     if (!Editing())
         throw EDatabaseError(DataMessages::NotEditing());
     UpdateRecord();
+    // The count this write moves, taken before it.
+    StoredCount();
     const bool inserting = state_ == TDataSetState::dsInsert;
     if (inserting)
         store_->Insert(buffer_);
@@ -284,7 +327,7 @@ void TTable::AfterWrite(bool inserted) {
             count_ = store_->Count();
             position_ = PositionOf(key);
         } else if (inserted) {
-            ++count_;
+            count_ = count_.value() + 1;
             position_ = PositionOf(key);
             blocks_.Inserted(position_, current_);
         } else if (renamed) {
@@ -299,7 +342,7 @@ void TTable::AfterWrite(bool inserted) {
         current_ = buffer_;
         ReportReadError(error);
     }
-    position_ = std::clamp(position_, 0, count_ - 1);
+    position_ = std::clamp(position_, 0, StoredCount() - 1);
     buffer_ = current_;
 }
 
@@ -322,7 +365,7 @@ void TTable::Delete() {
         Cancel();
         return;
     }
-    if (count_ == 0)
+    if (StoredCount() == 0)
         throw EDatabaseError(DataMessages::EmptyDataSet());
     CheckCanModify();
     const QVariant key = KeyOf(current_);
@@ -335,10 +378,10 @@ void TTable::Delete() {
         PlaceAfterGone(key);
     } else {
         blocks_.Removed(position_);
-        --count_;
+        --*count_;
         // The record that follows the deleted one in key order takes its place; at the end, the
         // one before it.
-        ReadCurrent(std::min(position_, count_ - 1));
+        ReadCurrent(std::min(position_, *count_ - 1));
     }
     modified_ = false;
     SetState(TDataSetState::dsBrowse);
@@ -369,11 +412,11 @@ bool TTable::SyncWithOthers(bool readCurrent) {
     count_ = store_->Count();
     if (readCurrent && !Editing()) {
         if (current_.empty())
-            ReadCurrent(count_ > 0 ? 0 : -1);
+            ReadCurrent(*count_ > 0 ? 0 : -1);
         else
             PlaceOn(KeyOf(current_));
     } else if (!current_.empty()) {
-        position_ = std::min(PositionOf(KeyOf(current_)), count_ - 1);
+        position_ = std::min(PositionOf(KeyOf(current_)), *count_ - 1);
     }
     if (state_ == TDataSetState::dsInsert)
         insertRow_ = std::max(position_, 0);
@@ -397,7 +440,7 @@ void TTable::PlaceAfterGone(const QVariant& key) {
         position_ = PositionOf(KeyOf(*next));
         current_ = std::move(*next);
     } else if (auto prior = store_->FetchPrior(key)) {
-        position_ = count_ - 1;
+        position_ = StoredCount() - 1;
         current_ = std::move(*prior);
     } else {
         position_ = -1;
@@ -411,7 +454,7 @@ int TTable::PositionOf(const QVariant& key) {
         return 0;
     if (auto known = blocks_.PositionOf(key))
         return *known;
-    if (count_ <= 2 * SampleStep)
+    if (StoredCount() <= 2 * SampleStep)
         return store_->PositionOf(key, std::nullopt);
     // Mostly near a row read or near the end: a short count from there. Elsewhere, sampled keys
     // read in one walk bound every later count.
@@ -421,7 +464,7 @@ int TTable::PositionOf(const QVariant& key) {
             return below->position + *between;
     }
     if (auto after = store_->CountFrom(key, std::nullopt, SampleStep))
-        return count_ - *after;
+        return *count_ - *after;
     if (!blocks_.Sampled())
         blocks_.SetSamples(store_->Samples(SampleStep));
     return store_->PositionOf(key, blocks_.Below(key));
@@ -552,11 +595,11 @@ void TTable::SetFieldValue(TField* field, const QVariant& stored) {
     NotifyRecordChanged(field);
 }
 
-void TTable::addSource(TDataSource* source) {
+void TTable::AddSource(TDataSource* source) {
     if (std::find(sources_.begin(), sources_.end(), source) == sources_.end())
         sources_.push_back(source);
 }
 
-void TTable::removeSource(TDataSource* source) {
+void TTable::RemoveSource(TDataSource* source) {
     std::erase(sources_, source);
 }

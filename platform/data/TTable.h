@@ -40,7 +40,11 @@ public:
 
     bool IsEmpty() const;
     int RecordCount() const; // the stored rows, plus the pending inserted one
-    int RecNo() const;       // the current row, 0-based; -1 with no current record
+    // A large table is counted when first needed, not at open. Until then the rows known are
+    // those read from its first on, which is all a list needs to draw its first rows.
+    bool Counted() const;
+    int KnownRecordCount() const; // RecordCount() once counted
+    int RecNo() const;            // the current row, 0-based; -1 with no current record
     void Last();
     void Next();
     void MoveTo(int row);
@@ -97,6 +101,9 @@ private:
     // A row as the list shows it (the pending record at its place), or a stored one.
     const Record* RowRecord(int row) const;
     const Record* StoredRow(int position) const;
+    RowBlocks::Loader Loader() const;
+    int StoredCount() const; // counts when not counted yet
+    int KnownCount() const;
     // A row the list cannot read shows empty; the first such failure is shown to the user.
     void ReportReadError(const Exception& error) const;
     QVariant KeyOf(const Record& record) const;
@@ -110,8 +117,8 @@ private:
     void NotifyRecordChanged(TField* field);
     QVariant FieldValue(const TField* field) const;
     void SetFieldValue(TField* field, const QVariant& stored);
-    void addSource(TDataSource* source);
-    void removeSource(TDataSource* source);
+    void AddSource(TDataSource* source);
+    void RemoveSource(TDataSource* source);
 
     QString databaseName_;
     QString tableName_;
@@ -120,11 +127,11 @@ private:
     std::vector<TField*> fields_;
     std::vector<std::unique_ptr<TField>> defaultFields_; // made at open when none are declared
     std::vector<TDataSource*> sources_;
-    int count_ = 0;     // stored rows
-    int position_ = -1; // stored row of the current record
-    int insertRow_ = 0; // row of the pending inserted record
-    Record current_;    // the current record as read from the store
-    Record buffer_;     // the record the fields show and write
+    mutable std::optional<int> count_ = 0; // stored rows, once counted
+    int position_ = -1;                    // stored row of the current record
+    int insertRow_ = 0;                    // row of the pending inserted record
+    Record current_;                       // the current record as read from the store
+    Record buffer_;                        // the record the fields show and write
     bool modified_ = false;
     mutable RowBlocks blocks_;
     mutable bool readErrorShown_ = false;

@@ -305,6 +305,16 @@ std::vector<RowBlocks::Anchor> TableStore::Samples(int step) {
     return samples;
 }
 
+TableStore::Survey TableStore::Surveyed(int step) {
+    Survey survey{0, Samples(step)};
+    // Fewer than step keys follow the last sample; a null key (which sorts first) ends the walk.
+    std::optional<int> rest;
+    if (!survey.samples.empty() && !survey.samples.back().key.isNull())
+        rest = CountFrom(survey.samples.back().key, std::nullopt, step + 1);
+    survey.count = rest ? survey.samples.back().position + *rest : Count();
+    return survey;
+}
+
 qint64 TableStore::DataVersion() {
     QSqlQuery query = Prepared(QStringLiteral("PRAGMA data_version"));
     Exec(query, QVariant());

@@ -46,6 +46,12 @@ public:
     std::optional<int> CountFrom(const QVariant& from, const std::optional<QVariant>& to, int cap);
     // Every step-th key with its position, each found by walking on from the one before.
     std::vector<RowBlocks::Anchor> Samples(int step);
+    struct Survey {
+        int count;
+        std::vector<RowBlocks::Anchor> samples;
+    };
+    // The number of records and the samples of Samples, from one walk of the key index.
+    Survey Surveyed(int step);
     // True when another connection committed a change since the last call.
     bool ChangedByOthers();
 

@@ -10,7 +10,7 @@ namespace {
 QStringList Names(int count) {
     QStringList names;
     for (int row = 0; row < count; ++row)
-        names << QStringLiteral("Label %1").arg(row, 2, 10, QLatin1Char('0'));
+        names << QStringLiteral("Label %1").arg(row, count > 100 ? 3 : 2, 10, QLatin1Char('0'));
     return names;
 }
 
@@ -134,6 +134,33 @@ private slots:
         QCOMPARE(list.SelectedRows(), QList<int>{expected});
         const QRect current = list.grid->visualRect(list.grid->model()->index(expected, 0));
         QVERIFY(list.grid->viewport()->rect().contains(current));
+    }
+
+    // A table larger than the rows read at open is counted once they are drawn; a key pressed
+    // before that counts first.
+    void largeTableCountedAfterItsFirstRows_data() {
+        QTest::addColumn<QKeyCombination>("key"); // pressed before the list has painted
+        QTest::addColumn<int>("expected");
+        QTest::newRow("none") << QKeyCombination() << 0;
+        QTest::newRow("end") << QKeyCombination(Qt::Key_End) << 299;
+        QTest::newRow("down") << QKeyCombination(Qt::Key_Down) << 1;
+    }
+
+    void largeTableCountedAfterItsFirstRows() {
+        QFETCH(QKeyCombination, key);
+        QFETCH(int, expected);
+        LabelList list(Names(300));
+        QVERIFY(list.Focus());
+        list.fixture.table.Open();
+        if (key.key() != Qt::Key_unknown) {
+            QTest::keyClick(list.grid, key.key(), key.keyboardModifiers());
+            QCOMPARE(list.grid->model()->rowCount(), 300);
+        }
+        QTRY_COMPARE(list.grid->model()->rowCount(), 300);
+        QCOMPARE(list.grid->verticalHeader()->count(), 300);
+        QCOMPARE(list.fixture.table.RecNo(), expected);
+        QCOMPARE(list.SelectedRows(), QList<int>{expected});
+        QCOMPARE(list.Cells().value(299), QStringLiteral("Label 299"));
     }
 
     void clickMakesARecordCurrent_data() {
@@ -274,6 +301,7 @@ private slots:
         }
         QCOMPARE(told, moves);
         QCOMPARE(list.Cells(), after);
+        QCOMPARE(list.grid->verticalHeader()->count(), after.size());
         QCOMPARE(list.SelectedRows(), QList<int>{currentAfter});
         QCOMPARE(list.fixture.StoredNames(),
                  write == "cancel" ? QStringList({"Alpha", "Charlie", "Echo"}) : after);

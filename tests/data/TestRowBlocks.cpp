@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTest>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -62,6 +63,8 @@ private slots:
     void readsFromTheNearestKnownKey_data();
     void readsFromTheNearestKnownKey();
     void ownWritesKeepTheRowsTrue();
+    void firstRowsReadWithTheEndUnknown_data();
+    void firstRowsReadWithTheEndUnknown();
 };
 
 void TestRowBlocks::readsFromTheNearestKnownKey_data() {
@@ -112,6 +115,28 @@ void TestRowBlocks::readsFromTheNearestKnownKey() {
     }
     QCOMPARE(table.walks, walks);
     QCOMPARE(blocks.At(1000, 1000, table.Loader()), nullptr);
+}
+
+void TestRowBlocks::firstRowsReadWithTheEndUnknown_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("leading"); // fewer than a block: the whole table
+    QTest::newRow("empty") << 0 << 0;
+    QTest::newRow("less than a block") << 10 << 10;
+    QTest::newRow("a block") << RowBlocks::BlockSize << RowBlocks::BlockSize;
+    QTest::newRow("more") << 1000 << RowBlocks::BlockSize;
+}
+
+void TestRowBlocks::firstRowsReadWithTheEndUnknown() {
+    QFETCH(int, count);
+    QFETCH(int, leading);
+    KeyList table = Keys(count);
+    RowBlocks blocks;
+    QCOMPARE(blocks.At(0, std::numeric_limits<int>::max(), table.Loader()) != nullptr, count > 0);
+    QCOMPARE(table.walks,
+             QStringList{QStringLiteral("end up skip 0 take %1").arg(RowBlocks::BlockSize)});
+    QCOMPARE(blocks.Leading(), leading);
+    QCOMPARE(blocks.At(leading - 1, leading, table.Loader()) != nullptr, count > 0);
+    QCOMPARE(table.walks.size(), 1);
 }
 
 void TestRowBlocks::ownWritesKeepTheRowsTrue() {

@@ -35,6 +35,8 @@ private slots:
     void cursorAfterDelete_data();
     void cursorAfterDelete();
     void rowsBeyondFirstBlock();
+    void operationBeforeTheCount_data();
+    void operationBeforeTheCount();
     void positionsInLargeTable();
 };
 
@@ -182,6 +184,57 @@ void TestTableCursor::rowsBeyondFirstBlock() {
     f.table.Last();
     QCOMPARE(f.name->AsString(), names[299]);
     QCOMPARE(f.table.RecNo(), 300);
+}
+
+void TestTableCursor::operationBeforeTheCount_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("recNo");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<int>("count");
+    QTest::newRow("last") << "last" << 299 << "Label 299" << 300;
+    QTest::newRow("move past the first rows") << "move" << 200 << "Label 200" << 300;
+    QTest::newRow("find a key past them") << "find" << 250 << "Label 250" << 300;
+    QTest::newRow("read a row past them") << "read" << 0 << "Label 000" << 300;
+    QTest::newRow("delete") << "delete" << 0 << "Label 001" << 299;
+    QTest::newRow("new label saved") << "insert" << 300 << "Label 999" << 301;
+    QTest::newRow("rename past them") << "rename" << 250 << "Label 250x" << 300;
+    QTest::newRow("another program's insert") << "other" << 1 << "Label 000x" << 301;
+}
+
+void TestTableCursor::operationBeforeTheCount() {
+    QFETCH(QString, operation);
+    QFETCH(int, recNo);
+    QFETCH(QString, current);
+    QFETCH(int, count);
+    QStringList names;
+    for (int i = 0; i < 300; ++i)
+        names << QStringLiteral("Label %1").arg(i, 3, 10, QLatin1Char('0'));
+    LabelFixture f(names);
+    f.table.Open();
+    if (operation == "last") {
+        f.table.Last();
+    } else if (operation == "move") {
+        f.table.MoveTo(200);
+    } else if (operation == "find") {
+        QVERIFY(f.table.FindKey(names[250]));
+    } else if (operation == "read") {
+        QCOMPARE(f.table.ValueAt(299, f.name).toString(), names[299]);
+    } else if (operation == "delete") {
+        f.table.Delete();
+    } else if (operation == "insert") {
+        InsertNamed(f, "Label 999");
+    } else if (operation == "rename") {
+        f.table.Edit();
+        f.name->setAsString("Label 250x");
+        f.table.Post();
+    } else {
+        QCOMPARE(f.OtherExec("INSERT INTO LABELDEF (\"Label Name\") VALUES ('Label 000x')"), 0);
+        f.table.Next();
+    }
+    QCOMPARE(f.table.RecNo(), recNo);
+    QCOMPARE(f.name->AsString(), current);
+    QCOMPARE(f.table.RecordCount(), count);
+    QCOMPARE(Shown(f), f.StoredNames());
 }
 
 void TestTableCursor::positionsInLargeTable() {

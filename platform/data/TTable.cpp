@@ -326,14 +326,15 @@ void TTable::AfterWrite(bool inserted) {
             blocks_.Clear();
             count_ = store_->Count();
             position_ = PositionOf(key);
-        } else if (inserted) {
-            count_ = count_.value() + 1;
+        } else if (inserted || renamed) {
+            if (inserted)
+                count_ = count_.value() + 1;
+            else
+                blocks_.Removed(position_);
+            // Keys sampled to find the record's place are read with it stored: they need no move.
+            const bool sampledBefore = blocks_.Sampled();
             position_ = PositionOf(key);
-            blocks_.Inserted(position_, current_);
-        } else if (renamed) {
-            blocks_.Removed(position_);
-            position_ = PositionOf(key);
-            blocks_.Inserted(position_, current_);
+            blocks_.Inserted(position_, current_, sampledBefore);
         } else {
             blocks_.Changed(position_, current_);
         }

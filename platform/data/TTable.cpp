@@ -261,8 +261,10 @@ void TTable::Edit() {
     CheckActive();
     if (Editing())
         return;
-    // The record shown stays current: the input that began the edit was meant for it.
-    SyncWithOthers(false);
+    // The record shown stays current: the input that began the edit was meant for it. A list
+    // follows the rows read again.
+    if (SyncWithOthers(false))
+        NotifyDataSetChanged();
     if (KnownCount() == 0) {
         Insert();
         return;

@@ -413,7 +413,7 @@ bool TTable::SyncWithOthers(bool readCurrent) {
         return false;
     blocks_.Clear();
     count_ = store_->Count();
-    if (readCurrent && !Editing()) {
+    if (readCurrent) {
         if (current_.empty())
             ReadCurrent(*count_ > 0 ? 0 : -1);
         else
@@ -421,8 +421,6 @@ bool TTable::SyncWithOthers(bool readCurrent) {
     } else if (!current_.empty()) {
         position_ = std::min(PositionOf(KeyOf(current_)), *count_ - 1);
     }
-    if (state_ == TDataSetState::dsInsert)
-        insertRow_ = std::max(position_, 0);
     return true;
 }
 

@@ -4,7 +4,7 @@
 // of each once the window is idle. Prints figures; asserts nothing.
 #include "Labekm.h"
 
-#include "LabelTable.h"
+#include "BenchTable.h"
 #include "Resources.h"
 #include "StockGlyphs.h"
 #include "forms/Application.h"
@@ -15,12 +15,8 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -85,26 +81,6 @@ template <typename MakeWindow> double millisecondsToFirstPaint(MakeWindow make) 
     return elapsed;
 }
 
-void fill(const QString& path, int count) {
-    const QString connection = QStringLiteral("bench-fill");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(path);
-        db.open();
-        db.transaction();
-        QSqlQuery insert(db);
-        insert.prepare(QStringLiteral("INSERT INTO LABELDEF VALUES (?, 0.25, 0.5, 1.0, 2.625, "
-                                      "0.125, 0, 3, 10, 0)"));
-        for (int i = 0; i < count; ++i) {
-            insert.addBindValue(QStringLiteral("Label %1").arg(i, 7, 10, QChar('0')));
-            insert.exec();
-        }
-        db.commit();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-}
-
 // The process's peak resident memory. Not getrusage's figure: a started program inherits the
 // peak of the one that started it.
 double peakMiB() {
@@ -121,11 +97,6 @@ std::unique_ptr<QMainWindow> bareWindow() {
     auto window = std::make_unique<QMainWindow>();
     window->setCentralWidget(new QTableView);
     return window;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 const char* const childOption = "--child";
@@ -177,20 +148,8 @@ int main(int argc, char* argv[]) {
     InitResources();
     UseProgramStockGlyphs();
 
-    QTemporaryDir dir;
-    QString error;
-    if (!LabelTable::Create(dir.path(), &error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
-    QFile config(dir.filePath(QStringLiteral("aliases.ini")));
-    if (!config.open(QIODevice::WriteOnly))
-        return 1;
-    config.write("[HLVDB]\npath=" + dir.path().toUtf8() + "\n");
-    config.close();
-    qputenv("TABLEDB_CONFIG", config.fileName().toUtf8());
     const int labels = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 0;
-    fill(dir.filePath(LabelTable::FileName()), labels);
+    const BenchTable table(labels);
 
     constexpr int runs = 15;
     std::vector<double> bare, editor;
@@ -202,10 +161,10 @@ int main(int argc, char* argv[]) {
     const double editorPeak = peakMiB();
     std::printf("first paint over %d labels, median of %d runs on %s\n", labels, runs,
                 qPrintable(QGuiApplication::platformName()));
-    std::printf("  bare Qt window   %8.2f ms  peak %7.1f MiB\n", median(bare), barePeak);
-    std::printf("  main window      %8.2f ms  peak %7.1f MiB (+%.1f)\n", median(editor), editorPeak,
+    std::printf("  bare Qt window   %8.2f ms  peak %7.1f MiB\n", Median(bare), barePeak);
+    std::printf("  main window      %8.2f ms  peak %7.1f MiB (+%.1f)\n", Median(editor), editorPeak,
                 editorPeak - barePeak);
-    std::printf("  ratio            %8.2f\n", median(editor) / median(bare));
+    std::printf("  ratio            %8.2f\n", Median(editor) / Median(bare));
 
     constexpr int processRuns = 21;
     std::vector<double> bareStarts, editorStarts, barePeaks, editorPeaks;
@@ -218,10 +177,10 @@ int main(int argc, char* argv[]) {
         editorPeaks.push_back(editorPeakOfRun);
     }
     std::printf("process start to first paint, median of %d runs in turns\n", processRuns);
-    std::printf("  bare Qt program  %8.2f ms  peak %7.1f MiB\n", median(bareStarts),
-                median(barePeaks));
-    std::printf("  editor           %8.2f ms  peak %7.1f MiB (+%.1f)\n", median(editorStarts),
-                median(editorPeaks), median(editorPeaks) - median(barePeaks));
-    std::printf("  ratio            %8.2f\n", median(editorStarts) / median(bareStarts));
+    std::printf("  bare Qt program  %8.2f ms  peak %7.1f MiB\n", Median(bareStarts),
+                Median(barePeaks));
+    std::printf("  editor           %8.2f ms  peak %7.1f MiB (+%.1f)\n", Median(editorStarts),
+                Median(editorPeaks), Median(editorPeaks) - Median(barePeaks));
+    std::printf("  ratio            %8.2f\n", Median(editorStarts) / Median(bareStarts));
     return 0;
 }

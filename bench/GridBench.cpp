@@ -4,24 +4,19 @@
 // the last label. Each figure is printed beside the same action at 10 labels. Prints figures;
 // asserts nothing.
 
+#include "BenchTable.h"
 #include "LabelFields.h"
 #include "LabelTable.h"
 #include "controls/TDBGrid.h"
-#include "data/AliasConfig.h"
 #include "data/TDataSource.h"
 #include "data/TTable.h"
 #include "forms/Application.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QScrollBar>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -29,30 +24,6 @@
 namespace {
 
 constexpr int Repeats = 21;
-
-QString LabelName(int number) {
-    return QStringLiteral("Label %1").arg(number, 7, 10, QChar('0'));
-}
-
-void Fill(const QString& path, int count) {
-    const QString connection = QStringLiteral("bench-fill");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(path);
-        db.open();
-        db.transaction();
-        QSqlQuery insert(db);
-        insert.prepare(QStringLiteral("INSERT INTO LABELDEF VALUES (?, 0.25, 0.5, 1.0, 2.625, "
-                                      "0.125, 0, 3, 10, 0)"));
-        for (int i = 0; i < count; ++i) {
-            insert.addBindValue(LabelName(i * 2));
-            insert.exec();
-        }
-        db.commit();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-}
 
 // The editor's list over its table, shown offscreen at the editor's size.
 struct ListForm {
@@ -92,20 +63,7 @@ struct ListForm {
         }
         grid.viewport()->repaint();
     }
-    TField* Field(const char* name) { return table.FieldByName(QString::fromLatin1(name)); }
 };
-
-double Milliseconds(const std::function<void()>& step) {
-    QElapsedTimer timer;
-    timer.start();
-    step();
-    return timer.nsecsElapsed() / 1e6;
-}
-
-double Median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 struct Figures {
     double open = 0;
@@ -122,12 +80,7 @@ struct Figures {
 };
 
 Figures Measure(int count) {
-    QTemporaryDir dir;
-    qputenv("TABLEDB_CONFIG", dir.filePath(QStringLiteral("aliases.ini")).toLocal8Bit());
-    QString error;
-    LabelTable::Create(dir.path(), &error);
-    AliasConfig::Define(QStringLiteral("HLVDB"), dir.path());
-    Fill(dir.filePath(LabelTable::FileName()), count);
+    const BenchTable labels(count);
 
     Figures figures;
     std::vector<double> opens, idles, lasts;
@@ -155,7 +108,7 @@ Figures Measure(int count) {
     form.Key(Qt::Key_End);
     form.Paint();
     form.table.Edit();
-    form.Field("Label Name")->setAsString(LabelName(count / 2 * 2 + 1));
+    form.fields[LabelRecord::LabelName]->setAsString(BenchTable::LabelName(count / 2 * 2 + 1));
     figures.firstRename = Milliseconds([&] {
         form.table.Post();
         form.Paint();
@@ -186,7 +139,7 @@ Figures Measure(int count) {
         form.Key(Qt::Key_End);
         form.Paint();
         form.table.Edit();
-        form.Field("Height")->setAsFloat(1.0 + i / 100.0);
+        form.fields[LabelRecord::Height]->setAsFloat(1.0 + i / 100.0);
         edits.push_back(Milliseconds([&] {
             form.table.Post();
             form.Paint();
@@ -194,10 +147,10 @@ Figures Measure(int count) {
 
         form.table.Insert();
         // Among the stored names, at a place of its own each time.
-        form.Field("Label Name")
-            ->setAsString(LabelName(2 * (count - 1 - i * count / Repeats) + 1) +
-                          QStringLiteral(" %1").arg(i));
-        form.Field("Height")->setAsFloat(0.5);
+        form.fields[LabelRecord::LabelName]->setAsString(
+            BenchTable::LabelName(2 * (count - 1 - i * count / Repeats) + 1) +
+            QStringLiteral(" %1").arg(i));
+        form.fields[LabelRecord::Height]->setAsFloat(0.5);
         inserts.push_back(Milliseconds([&] {
             form.table.Post();
             form.Paint();

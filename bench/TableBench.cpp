@@ -1,21 +1,16 @@
 // Times the table engine on label tables of growing size: opening to the first record shown,
 // and the median of a post of an edit, a post of an insert and a delete.
 
+#include "BenchTable.h"
 #include "LabelFields.h"
 #include "LabelTable.h"
-#include "data/AliasConfig.h"
 #include "data/TDataLink.h"
 #include "data/TDataSource.h"
 #include "data/TTable.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTextStream>
-#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -46,42 +41,6 @@ struct LabelTableForm {
     }
 };
 
-QString LabelName(int number) {
-    return QStringLiteral("Label %1").arg(number, 7, 10, QChar('0'));
-}
-
-void Fill(const QString& path, int count) {
-    const QString connection = QStringLiteral("bench-fill");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(path);
-        db.open();
-        db.transaction();
-        QSqlQuery insert(db);
-        insert.prepare(QStringLiteral("INSERT INTO LABELDEF VALUES (?, 0.25, 0.5, 1.0, 2.625, "
-                                      "0.125, 0, 3, 10, 0)"));
-        for (int i = 0; i < count; ++i) {
-            insert.addBindValue(LabelName(i * 2)); // odd numbers stay free for inserts
-            insert.exec();
-        }
-        db.commit();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-}
-
-double Milliseconds(const std::function<void()>& step) {
-    QElapsedTimer timer;
-    timer.start();
-    step();
-    return timer.nsecsElapsed() / 1e6;
-}
-
-double Median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 struct Figures {
     double open = 0;
     double postEdit = 0;
@@ -90,19 +49,14 @@ struct Figures {
 };
 
 Figures Measure(int count) {
-    QTemporaryDir dir;
-    qputenv("TABLEDB_CONFIG", dir.filePath(QStringLiteral("aliases.ini")).toLocal8Bit());
-    QString error;
-    LabelTable::Create(dir.path(), &error);
-    AliasConfig::Define(QStringLiteral("HLVDB"), dir.path());
-    Fill(dir.filePath(LabelTable::FileName()), count);
+    const BenchTable labels(count);
 
     Figures figures;
     std::vector<double> opens;
     for (int i = 0; i < Repeats / 5; ++i) {
         LabelTableForm form;
         opens.push_back(Milliseconds([&] { form.table.Open(); }));
-        if (form.shown.text != LabelName(0))
+        if (form.shown.text != BenchTable::LabelName(0))
             qFatal("first record not shown");
     }
     figures.open = Median(opens);
@@ -125,7 +79,7 @@ Figures Measure(int count) {
         form.table.Insert();
         // Somewhere among the stored names, and never the same twice.
         const int near = int(QRandomGenerator::global()->bounded(count));
-        name->setAsString(LabelName(2 * near) + QStringLiteral(" %1").arg(i));
+        name->setAsString(BenchTable::LabelName(2 * near) + QStringLiteral(" %1").arg(i));
         height->setAsFloat(0.5);
         inserts.push_back(Milliseconds([&] { form.table.Post(); }));
 

@@ -1,5 +1,6 @@
 // The cursor: records in key order after inserts and posts, an insert at the current row,
-// the current record after a delete, and rows read beyond the first fetched block.
+// the current record after a delete, rows read beyond the first fetched block, operations on a
+// table not counted yet, and positions in a large table found from sampled keys.
 
 #include "LabelFixture.h"
 #include "runtime/Exceptions.h"

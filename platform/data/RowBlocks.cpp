@@ -124,7 +124,7 @@ void RowBlocks::SetSamples(std::vector<Anchor> samples) {
     sampled_ = true;
 }
 
-void RowBlocks::Inserted(int position, const Record& record) {
+void RowBlocks::Inserted(int position, const Record& record, bool moveSamples) {
     bool placed = false;
     for (Block& block : blocks_) {
         if (!placed && block.first <= position && position <= block.End()) {
@@ -134,6 +134,8 @@ void RowBlocks::Inserted(int position, const Record& record) {
             ++block.first;
         }
     }
+    if (!moveSamples)
+        return;
     for (Anchor& sample : samples_)
         if (sample.position >= position)
             ++sample.position;

@@ -47,8 +47,9 @@ public:
     bool Sampled() const { return sampled_; }
     void SetSamples(std::vector<Anchor> samples);
 
-    // This connection's own writes, told at the row's position.
-    void Inserted(int position, const Record& record);
+    // This connection's own writes, told at the row's position. Samples taken after an insert
+    // already count it: moveSamples says they were taken before it.
+    void Inserted(int position, const Record& record, bool moveSamples = true);
     void Removed(int position);
     void Changed(int position, const Record& record);
     void Clear();

@@ -261,8 +261,10 @@ void TTable::Edit() {
     CheckActive();
     if (Editing())
         return;
-    // The record shown stays current: the input that began the edit was meant for it.
-    SyncWithOthers(false);
+    // The record shown stays current: the input that began the edit was meant for it. A list
+    // follows the rows read again.
+    if (SyncWithOthers(false))
+        NotifyDataSetChanged();
     if (KnownCount() == 0) {
         Insert();
         return;
@@ -326,14 +328,15 @@ void TTable::AfterWrite(bool inserted) {
             blocks_.Clear();
             count_ = store_->Count();
             position_ = PositionOf(key);
-        } else if (inserted) {
-            count_ = count_.value() + 1;
+        } else if (inserted || renamed) {
+            if (inserted)
+                count_ = count_.value() + 1;
+            else
+                blocks_.Removed(position_);
+            // Keys sampled to find the record's place are read with it stored: they need no move.
+            const bool sampledBefore = blocks_.Sampled();
             position_ = PositionOf(key);
-            blocks_.Inserted(position_, current_);
-        } else if (renamed) {
-            blocks_.Removed(position_);
-            position_ = PositionOf(key);
-            blocks_.Inserted(position_, current_);
+            blocks_.Inserted(position_, current_, sampledBefore);
         } else {
             blocks_.Changed(position_, current_);
         }
@@ -410,7 +413,7 @@ bool TTable::SyncWithOthers(bool readCurrent) {
         return false;
     blocks_.Clear();
     count_ = store_->Count();
-    if (readCurrent && !Editing()) {
+    if (readCurrent) {
         if (current_.empty())
             ReadCurrent(*count_ > 0 ? 0 : -1);
         else
@@ -418,8 +421,6 @@ bool TTable::SyncWithOthers(bool readCurrent) {
     } else if (!current_.empty()) {
         position_ = std::min(PositionOf(KeyOf(current_)), *count_ - 1);
     }
-    if (state_ == TDataSetState::dsInsert)
-        insertRow_ = std::max(position_, 0);
     return true;
 }
 

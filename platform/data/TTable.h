@@ -86,7 +86,8 @@ private:
     void CheckCanModify() const;
     // Ends a pending record before another operation: posted when changed, else cancelled.
     void EndPending();
-    // Follows what other programs committed; true when anything was read again.
+    // Follows what other programs committed; true when anything was read again. Called with no
+    // record pending.
     bool SyncWithOthers(bool readCurrent);
     void ReadCurrent(int position);
     // Moves the cursor to the row target gives once pending input is handled.

@@ -306,6 +306,21 @@ private slots:
         QCOMPARE(list.fixture.StoredNames(),
                  write == "cancel" ? QStringList({"Alpha", "Charlie", "Echo"}) : after);
     }
+
+    // An edit begun on the record shown reads the list again when another program has written,
+    // and the list follows, still marking the record being edited.
+    void editShowsOthersWrites() {
+        LabelList list({"Alpha", "Charlie", "Echo"});
+        TTable& table = list.fixture.table;
+        table.Open();
+        table.MoveTo(1);
+        QCOMPARE(list.fixture.OtherExec("INSERT INTO LABELDEF (\"Label Name\") VALUES ('Bravo')"),
+                 0);
+        table.Edit();
+        QCOMPARE(table.RecNo(), 2);
+        QCOMPARE(list.Cells(), (QStringList{"Alpha", "Bravo", "Charlie", "Echo"}));
+        QCOMPARE(list.SelectedRows(), QList<int>{2});
+    }
 };
 
 QTEST_MAIN(TestDBGrid)

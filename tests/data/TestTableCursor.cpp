@@ -1,5 +1,6 @@
 // The cursor: records in key order after inserts and posts, an insert at the current row,
-// the current record after a delete, and rows read beyond the first fetched block.
+// the current record after a delete, rows read beyond the first fetched block, operations on a
+// table not counted yet, and positions in a large table found from sampled keys.
 
 #include "LabelFixture.h"
 #include "runtime/Exceptions.h"
@@ -38,6 +39,8 @@ private slots:
     void operationBeforeTheCount_data();
     void operationBeforeTheCount();
     void positionsInLargeTable();
+    void ownWriteAfterAPlainCount_data();
+    void ownWriteAfterAPlainCount();
 };
 
 void TestTableCursor::keyOrder_data() {
@@ -274,6 +277,39 @@ void TestTableCursor::positionsInLargeTable() {
     QCOMPARE(f.OtherExec("DELETE FROM LABELDEF WHERE \"Label Name\" < 'Label 05000'"), 0);
     InsertNamed(f, "\U0001f600 05001");
     expectCurrentAt("\U0001f600 05001");
+}
+
+void TestTableCursor::ownWriteAfterAPlainCount_data() {
+    QTest::addColumn<QString>("write");
+    QTest::newRow("new label") << "insert";
+    QTest::newRow("rename") << "rename";
+}
+
+void TestTableCursor::ownWriteAfterAPlainCount() {
+    // Another program's write has the table count its rows again without sampling keys; the
+    // record then saved far from every known key is placed by keys sampled with it stored,
+    // which the rows read later are found from.
+    QStringList names;
+    for (int i = 0; i < 9000; ++i)
+        names << QStringLiteral("Label %1").arg(i * 2, 5, 10, QLatin1Char('0'));
+    LabelFixture f(names);
+    f.table.Open();
+    f.table.Last();
+    QCOMPARE(f.OtherExec("INSERT INTO LABELDEF (\"Label Name\") VALUES ('Label 99999')"), 0);
+    f.table.Refresh();
+    QFETCH(QString, write);
+    if (write == "insert") {
+        InsertNamed(f, "Label 06001");
+    } else {
+        f.table.Edit();
+        f.name->setAsString("Label 06001");
+        f.table.Post();
+    }
+    QCOMPARE(f.table.RecNo(), 3001);
+    const QStringList stored = f.StoredNames();
+    // Far from every row read, as a drag of the scroll bar reads them.
+    for (int row : {8500, 6000, 4500})
+        QCOMPARE(f.table.ValueAt(row, f.name).toString(), stored[row]);
 }
 
 QTEST_GUILESS_MAIN(TestTableCursor)

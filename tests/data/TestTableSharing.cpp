@@ -1,6 +1,7 @@
 // The table shared with other programs: the key refusing a second equal or empty name, an edit
-// whose record another program changed or removed, a lock, and the file's own checks refusing
-// values of the wrong kind from any program.
+// whose record another program changed or removed, their writes seen when the list is read
+// again and a chosen row found by its key, a lock, and the file's own checks refusing values of
+// the wrong kind from any program.
 
 #include "LabelFixture.h"
 #include "runtime/Exceptions.h"

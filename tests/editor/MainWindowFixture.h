@@ -33,13 +33,13 @@ public:
         return QTest::qWaitForWindowActive(window.get());
     }
 
-    template <typename T = QWidget> T* part(const char* name) const {
+    template <typename T = QWidget> T* child(const char* name) const {
         T* found = window->findChild<T*>(QString::fromLatin1(name));
         if (!found)
             qFatal("no component %s", name);
         return found;
     }
-    QAbstractButton* button(const char* name) const { return part<QAbstractButton>(name); }
+    QAbstractButton* button(const char* name) const { return child<QAbstractButton>(name); }
     QString focusName() const {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
     }
@@ -51,9 +51,9 @@ public:
             if (button(name)->isEnabled())
                 on.append(QString::fromLatin1(name));
         }
-        on.append(part("DBGridLbl")->isEnabled() ? QStringLiteral("list")
-                                                 : QStringLiteral("no list"));
-        if (part("PnlHide")->isVisible())
+        on.append(child("DBGridLbl")->isEnabled() ? QStringLiteral("list")
+                                                  : QStringLiteral("no list"));
+        if (child("PnlHide")->isVisible())
             on.append(QStringLiteral("panel"));
         return on.join(QLatin1Char(' '));
     }

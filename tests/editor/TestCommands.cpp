@@ -77,9 +77,9 @@ private:
     void select(const QString& name);
     void typeInto(const char* control, const QString& text);
     void add(const QString& answer, bool fromMenu = false);
-    QString current() const { return f->part<QLineEdit>("DBEdit1")->text(); }
-    int currentRow() const { return f->part<TDBGrid>("DBGridLbl")->currentIndex().row(); }
-    int listRows() const { return f->part<TDBGrid>("DBGridLbl")->model()->rowCount(); }
+    QString current() const { return f->child<QLineEdit>("DBEdit1")->text(); }
+    int currentRow() const { return f->child<TDBGrid>("DBGridLbl")->currentIndex().row(); }
+    int listRows() const { return f->child<TDBGrid>("DBGridLbl")->model()->rowCount(); }
 
     std::unique_ptr<MainWindowFixture> f;
     std::unique_ptr<TApplication> application;
@@ -105,7 +105,7 @@ void TestCommands::open(const QList<Row>& rows, const QString& current) {
 }
 
 void TestCommands::select(const QString& name) {
-    auto* grid = f->part<TDBGrid>("DBGridLbl");
+    auto* grid = f->child<TDBGrid>("DBGridLbl");
     for (int row = 0; row < grid->model()->rowCount(); ++row) {
         const QModelIndex index = grid->model()->index(row, 0);
         if (index.data().toString() == name) {
@@ -121,7 +121,7 @@ void TestCommands::select(const QString& name) {
 
 void TestCommands::typeInto(const char* control, const QString& text) {
     Require(f->active(), QStringLiteral("the main window takes input"));
-    auto* edit = f->part<QLineEdit>(control);
+    auto* edit = f->child<QLineEdit>(control);
     QTest::mouseClick(edit, Qt::LeftButton);
     Require(QTest::qWaitFor([&] { return edit->hasFocus(); }),
             QStringLiteral("a click gives %1 the focus").arg(QLatin1String(control)));
@@ -139,7 +139,7 @@ void TestCommands::typeInto(const char* control, const QString& text) {
 void TestCommands::add(const QString& answer, bool fromMenu) {
     f->boxes->answer(answer);
     if (fromMenu)
-        f->part<QAction>("AddLabel1")->trigger();
+        f->child<QAction>("AddLabel1")->trigger();
     else
         QTest::mouseClick(f->button("BtnAdd"), Qt::LeftButton);
     Require(QTest::qWaitFor([&] { return f->boxes->pendingAnswers() == 0; }),
@@ -251,7 +251,7 @@ void TestCommands::countBeyond32Bits() {
     f = std::make_unique<MainWindowFixture>();
     f->table.createHandMadeTable({source});
     QVERIFY(f->open());
-    QCOMPARE(f->part<QLineEdit>("OvcDbNumericField7")->text(), QString::number(across));
+    QCOMPARE(f->child<QLineEdit>("OvcDbNumericField7")->text(), QString::number(across));
 
     typeInto("OvcDbNumericField3", QStringLiteral("2.5"));
     QTest::mouseClick(f->button("BtnSave"), Qt::LeftButton);
@@ -259,7 +259,7 @@ void TestCommands::countBeyond32Bits() {
     Row saved = source;
     saved[3] = 2.5;
     QCOMPARE(f->table.storedRows(), QList<Row>{saved});
-    QCOMPARE(f->part<QLineEdit>("OvcDbNumericField7")->text(), QString::number(across));
+    QCOMPARE(f->child<QLineEdit>("OvcDbNumericField7")->text(), QString::number(across));
 
     add(QStringLiteral("click Yes"));
     typeInto("DBEdit1", QStringLiteral("Copy"));
@@ -297,7 +297,7 @@ void TestCommands::addWithoutCurrentLabel() {
     QVERIFY(f->open());
     const int openBoxes = f->boxes->texts().size();
     f->boxes->answer(answer).answer(QStringLiteral("Return"));
-    f->part<QAction>("AddLabel1")->trigger();
+    f->child<QAction>("AddLabel1")->trigger();
     QTRY_COMPARE(f->boxes->texts().mid(openBoxes), texts);
     QCOMPARE(f->layout(), layout);
     if (tableExists) {
@@ -334,7 +334,7 @@ void TestCommands::addWhileLabelPending() {
         add(QStringLiteral("click No"));
     } else if (pending == "untouched edit") {
         // Backspace at the start begins the edit but changes nothing.
-        auto* name = f->part<QLineEdit>("DBEdit1");
+        auto* name = f->child<QLineEdit>("DBEdit1");
         QTest::mouseClick(name, Qt::LeftButton);
         name->setCursorPosition(0);
         QTest::keyClick(name, Qt::Key_Backspace);
@@ -345,7 +345,7 @@ void TestCommands::addWhileLabelPending() {
     const int before = f->boxes->texts().size();
 
     f->boxes->answer(QStringLiteral("click No")).answer(QStringLiteral("Return"));
-    f->part<QAction>("AddLabel1")->trigger();
+    f->child<QAction>("AddLabel1")->trigger();
     QTRY_VERIFY(f->boxes->texts().size() >= before + 1);
     DrainEvents();
 
@@ -396,8 +396,8 @@ void TestCommands::editedLabelIsStoredOnlyBySave() {
     typeInto("OvcDbNumericField1", QStringLiteral("3"));
     // The window has no default button: Enter in a box stores nothing.
     for (const char* control : {"DBEdit1", "OvcDbNumericField1"}) {
-        QTest::mouseClick(f->part(control), Qt::LeftButton);
-        QTest::keyClick(f->part(control), Qt::Key_Return);
+        QTest::mouseClick(f->child(control), Qt::LeftButton);
+        QTest::keyClick(f->child(control), Qt::Key_Return);
     }
     QCOMPARE(f->layout(), kEditing);
     QCOMPARE(f->table.storedRows(), QList<Row>{LabelTableFixture::label("avery", 1.0)});
@@ -449,7 +449,7 @@ void TestCommands::saveRefused() {
     const int before = f->boxes->texts().size();
     typeInto("DBEdit1", name);
     if (name.isEmpty())
-        QTest::keyClick(f->part("DBEdit1"), Qt::Key_Delete);
+        QTest::keyClick(f->child("DBEdit1"), Qt::Key_Delete);
     if (!height.isEmpty())
         typeInto("OvcDbNumericField3", height); // soft validation lets the focus go
     const QString layout = state == "insert" ? kInserting : kEditing;
@@ -502,7 +502,7 @@ void TestCommands::cancel() {
     QCOMPARE(f->layout(), kBrowsing);
     QCOMPARE(listRows(), 2);
     QCOMPARE(current(), QStringLiteral("Beta"));
-    QCOMPARE(f->part<QLineEdit>("OvcDbNumericField1")->text(), QStringLiteral("1.00"));
+    QCOMPARE(f->child<QLineEdit>("OvcDbNumericField1")->text(), QStringLiteral("1.00"));
     QCOMPARE(f->table.storedNames(), (QStringList{"Alpha", "Beta"}));
     QCOMPARE(f->boxes->captions().size(), state == "insert" ? 1 : 0);
 }
@@ -592,7 +592,7 @@ void TestCommands::deleteLabel() {
     if (state == "browse")
         QTest::mouseClick(f->button("BtnDelete"), Qt::LeftButton);
     else
-        f->part<QAction>("DeleteLabel1")->trigger();
+        f->child<QAction>("DeleteLabel1")->trigger();
     QTRY_COMPARE(f->boxes->pendingAnswers(), 0);
     DrainEvents();
 
@@ -736,7 +736,7 @@ void TestCommands::damagedFileReportedOnce() {
     file.close();
     QVERIFY(f->open());
 
-    auto* grid = f->part<TDBGrid>("DBGridLbl");
+    auto* grid = f->child<TDBGrid>("DBGridLbl");
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
     QTRY_VERIFY(grid->hasFocus());
     f->boxes->answer(QStringLiteral("Return"));
@@ -777,7 +777,7 @@ void TestCommands::helpAndAboutLeaveLabelPending() {
     open({LabelTableFixture::label("Alpha")}, QStringLiteral("Alpha"));
     typeInto("DBEdit1", QStringLiteral("Renamed"));
     f->boxes->answer(QStringLiteral("close"));
-    f->part<QAction>(item.toLatin1().constData())->trigger();
+    f->child<QAction>(item.toLatin1().constData())->trigger();
     QTRY_COMPARE(f->boxes->pendingAnswers(), 0);
     QCOMPARE(f->layout(), kEditing);
     QCOMPARE(current(), QStringLiteral("Renamed"));
@@ -829,7 +829,7 @@ void TestCommands::helpAndAboutOpenAFreshWindow() {
         if (entry == "BitBtn1")
             QTest::mouseClick(f->button("BitBtn1"), Qt::LeftButton);
         else
-            f->part<QAction>(entry.toLatin1().constData())->trigger();
+            f->child<QAction>(entry.toLatin1().constData())->trigger();
         QCOMPARE(f->boxes->pendingAnswers(), 0); // the command returned once the window closed
         QCOMPARE(f->window->findChildren<QDialog*>(), QList<QDialog*>()); // and freed it
         QVERIFY(f->active());

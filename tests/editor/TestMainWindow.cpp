@@ -100,13 +100,13 @@ void TestMainWindow::startUp() {
         QVERIFY2(f->boxes->texts().value(0).contains(box), qPrintable(f->boxes->texts().value(0)));
     }
     QCOMPARE(f->window->windowTitle(), QStringLiteral("Quorvel"));
-    QCOMPARE(f->part<QLabel>("Label10")->text(), QStringLiteral("Quorvel"));
+    QCOMPARE(f->child<QLabel>("Label10")->text(), QStringLiteral("Quorvel"));
     QCOMPARE(f->layout(), layout);
     QCOMPARE(f->button("BitBtn1")->isEnabled(), true);
-    auto* grid = f->part<TDBGrid>("DBGridLbl");
+    auto* grid = f->child<TDBGrid>("DBGridLbl");
     QCOMPARE(grid->model()->rowCount(), rows);
     if (rows > 0)
-        QCOMPARE(f->part<QLineEdit>("DBEdit1")->text(), QStringLiteral("Alpha"));
+        QCOMPARE(f->child<QLineEdit>("DBEdit1")->text(), QStringLiteral("Alpha"));
     QTRY_COMPARE(f->focusName(), QStringLiteral("DBGridLbl"));
     // Resizing by the frame moves nothing.
     const QRect save = f->button("BtnSave")->geometry();
@@ -147,7 +147,7 @@ void TestMainWindow::inputBeginsEditing() {
 
     if (input == "click") {
         QRadioButton* laser = nullptr;
-        for (QRadioButton* item : f->part("DBRadioGroup1")->findChildren<QRadioButton*>()) {
+        for (QRadioButton* item : f->child("DBRadioGroup1")->findChildren<QRadioButton*>()) {
             if (item->text().startsWith(control))
                 laser = item;
         }
@@ -155,7 +155,7 @@ void TestMainWindow::inputBeginsEditing() {
         QTest::mouseClick(laser, Qt::LeftButton);
         QVERIFY(laser->isChecked());
     } else {
-        QWidget* target = f->part(control.toLatin1().constData());
+        QWidget* target = f->child(control.toLatin1().constData());
         QTest::mouseClick(target, Qt::LeftButton);
         QTRY_COMPARE(f->focusName(), control);
         if (input.isEmpty())
@@ -180,11 +180,11 @@ void TestMainWindow::escapeCancels() {
     f = std::make_unique<MainWindowFixture>();
     f->table.createTable({LabelTableFixture::label(QStringLiteral("Alpha"))});
     QVERIFY(f->open());
-    auto* name = f->part<QLineEdit>("DBEdit1");
+    auto* name = f->child<QLineEdit>("DBEdit1");
     QTest::mouseClick(name, Qt::LeftButton);
     QTest::keyClicks(name, QStringLiteral("zz"));
     // Esc from another control of the window.
-    QWidget* height = f->part("OvcDbNumericField3");
+    QWidget* height = f->child("OvcDbNumericField3");
     QTest::mouseClick(height, Qt::LeftButton);
     QTRY_COMPARE(f->focusName(), QStringLiteral("OvcDbNumericField3"));
     QTest::keyClick(height, Qt::Key_Escape, Qt::KeyboardModifiers(modifiers));
@@ -222,15 +222,15 @@ void TestMainWindow::altKeysClickEnabledButtons() {
     f->table.createTable({LabelTableFixture::label(QStringLiteral("Alpha"))});
     QVERIFY(f->open());
     if (editing) {
-        QTest::mouseClick(f->part("DBEdit1"), Qt::LeftButton);
-        QTest::keyClicks(f->part("DBEdit1"), QStringLiteral("x"));
+        QTest::mouseClick(f->child("DBEdit1"), Qt::LeftButton);
+        QTest::keyClicks(f->child("DBEdit1"), QStringLiteral("x"));
     }
     QSignalSpy helpClicks(f->button("BitBtn1"), &QAbstractButton::clicked);
     // A button the key clicks goes down at once and is clicked a moment later.
     int pressed = 0;
     for (QAbstractButton* button : f->window->findChildren<QAbstractButton*>())
         connect(button, &QAbstractButton::pressed, this, [&pressed] { ++pressed; });
-    QSignalSpy helpMenu(f->part<QAction>("Contents1"), &QAction::triggered);
+    QSignalSpy helpMenu(f->child<QAction>("Contents1"), &QAction::triggered);
     f->boxes->answer(QStringLiteral("close"));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
@@ -247,7 +247,7 @@ void TestMainWindow::altKeysClickEnabledButtons() {
         QCOMPARE(helpClicks.count(), 1);
     QCOMPARE(f->layout(), layout);
     if (editing) // the key is not typed into the name box that has the focus
-        QCOMPARE(f->part<QLineEdit>("DBEdit1")->text(), QStringLiteral("Alphax"));
+        QCOMPARE(f->child<QLineEdit>("DBEdit1")->text(), QStringLiteral("Alphax"));
 }
 
 void TestMainWindow::exitPathsCloseWithoutSaving_data() {
@@ -268,17 +268,17 @@ void TestMainWindow::exitPathsCloseWithoutSaving() {
     f->table.createTable({LabelTableFixture::label(QStringLiteral("Alpha"))});
     QVERIFY(f->open());
     if (editing) {
-        auto* name = f->part<QLineEdit>("DBEdit1");
+        auto* name = f->child<QLineEdit>("DBEdit1");
         QTest::mouseClick(name, Qt::LeftButton);
         QTest::keyClicks(name, QStringLiteral("Changed"));
-        QTest::mouseClick(f->part("OvcDbNumericField1"), Qt::LeftButton);
+        QTest::mouseClick(f->child("OvcDbNumericField1"), Qt::LeftButton);
     }
     if (path == "BtnExit")
         QTest::mouseClick(f->button("BtnExit"), Qt::LeftButton);
     else if (path == "Alt+X")
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
     else if (path == "Exit1")
-        f->part<QAction>("Exit1")->trigger();
+        f->child<QAction>("Exit1")->trigger();
     else
         f->window->close();
 
@@ -305,8 +305,8 @@ void TestMainWindow::menuIsTheSameInEveryState() {
         f->table.createTable({LabelTableFixture::label(QStringLiteral("Alpha"))});
     QVERIFY(f->open());
     if (state == "edit") {
-        QTest::mouseClick(f->part("DBEdit1"), Qt::LeftButton);
-        QTest::keyClicks(f->part("DBEdit1"), QStringLiteral("x"));
+        QTest::mouseClick(f->child("DBEdit1"), Qt::LeftButton);
+        QTest::keyClicks(f->child("DBEdit1"), QStringLiteral("x"));
         QCOMPARE(f->layout(), kEditing);
     } else if (state == "insert") {
         f->boxes->answer(QStringLiteral("click No"));
@@ -316,7 +316,7 @@ void TestMainWindow::menuIsTheSameInEveryState() {
 
     // Each menu and item as name, caption, and "off" for one disabled or with a shortcut key.
     QStringList menu;
-    for (const QAction* title : f->part("MainMenu1")->actions()) {
+    for (const QAction* title : f->child("MainMenu1")->actions()) {
         menu.append(title->menu()->objectName() + u' ' + title->text());
         for (const QAction* item : title->menu()->actions()) {
             const bool off =
@@ -336,9 +336,9 @@ void TestMainWindow::lengthSpunToHundredIsStoredAsShown() {
     f = std::make_unique<MainWindowFixture>();
     f->table.createTable({LabelTableFixture::label(QStringLiteral("Alpha"), 99.99)});
     QVERIFY(f->open());
-    QWidget* spinner = f->part("OvcSpinner6"); // width
+    QWidget* spinner = f->child("OvcSpinner6"); // width
     QTest::mouseClick(spinner, Qt::LeftButton, {}, QPoint(spinner->width() / 2, 2));
-    auto* width = f->part<QLineEdit>("OvcDbNumericField4");
+    auto* width = f->child<QLineEdit>("OvcDbNumericField4");
     QTRY_COMPARE(width->text(), QStringLiteral("100.00"));
     QTest::mouseClick(f->button("BtnSave"), Qt::LeftButton);
     QCOMPARE(f->layout(), kBrowsing);
@@ -372,7 +372,7 @@ void TestMainWindow::overwriteModeTypesOverADigit() {
     f = std::make_unique<MainWindowFixture>();
     f->table.createTable({LabelTableFixture::label(QStringLiteral("Alpha"), 2.63, 23)});
     QVERIFY(f->open());
-    auto* entry = f->part<QLineEdit>(field.toLatin1().constData());
+    auto* entry = f->child<QLineEdit>(field.toLatin1().constData());
     QTest::mouseClick(entry, Qt::LeftButton);
     QTest::keyClick(entry, Qt::Key_End);
     QTest::keyClick(entry, Qt::Key_Left);
@@ -411,12 +411,12 @@ void TestMainWindow::clickThatTakesNoFocusLeavesIt() {
     f = std::make_unique<MainWindowFixture>();
     f->table.createTable({LabelTableFixture::label(QStringLiteral("Alpha"), 1.5)});
     QVERIFY(f->open());
-    auto* side = f->part<QLineEdit>("OvcDbNumericField1");
+    auto* side = f->child<QLineEdit>("OvcDbNumericField1");
     QTest::mouseClick(side, Qt::LeftButton);
     side->selectAll();
     QTest::keyClicks(side, QStringLiteral("-5"));
 
-    QTest::mouseClick(f->part(spot.toLatin1().constData()), Qt::LeftButton, {}, point);
+    QTest::mouseClick(f->child(spot.toLatin1().constData()), Qt::LeftButton, {}, point);
     QCoreApplication::processEvents();
 
     QCOMPARE(f->boxes->texts(), QStringList());
@@ -475,7 +475,7 @@ void TestMainWindow::buttonsShowTheProgramsGlyphs() {
     f = std::make_unique<MainWindowFixture>();
     f->table.createTable();
     QVERIFY(f->open());
-    QCOMPARE(f->part<TBitBtn>(qPrintable(button))->Glyph().toImage(), QPixmap(glyph).toImage());
+    QCOMPARE(f->child<TBitBtn>(qPrintable(button))->Glyph().toImage(), QPixmap(glyph).toImage());
 }
 
 void TestMainWindow::globalWindowIsClearedWhenItGoes() {

@@ -23,7 +23,7 @@ template <typename Window> std::unique_ptr<Window> Open() {
 }
 
 // A component of a window by its name.
-template <typename T = QWidget> T* Part(const QWidget* window, const char* name) {
+template <typename T = QWidget> T* Child(const QWidget* window, const char* name) {
     T* found = window->findChild<T*>(QString::fromLatin1(name));
     if (!found)
         qFatal("no component %s", name);

@@ -141,7 +141,7 @@ void TestAboutBox::boxShowsTheExecutablesDate() {
     const QDate built = QFileInfo(QCoreApplication::applicationFilePath()).lastModified().date();
     auto about = Open<TfrmAbout>();
     QVERIFY(about);
-    QCOMPARE(Part<QLabel>(about.get(), "lblVersion")->text(),
+    QCOMPARE(Child<QLabel>(about.get(), "lblVersion")->text(),
              "Version 1.6 -- " + QLocale().toString(built, QLocale::ShortFormat));
 }
 
@@ -153,7 +153,7 @@ void TestAboutBox::memoHoldsItsLinesAtEveryOpening() {
     for (int opening = 0; opening < 2; ++opening) {
         auto about = Open<TfrmAbout>();
         QVERIFY(about);
-        auto* memo = Part<QPlainTextEdit>(about.get(), "Memo1");
+        auto* memo = Child<QPlainTextEdit>(about.get(), "Memo1");
         QCOMPARE(memo->toPlainText().split('\n'), lines);
         QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
         QTest::keyClicks(memo, "typed");
@@ -168,7 +168,7 @@ void TestAboutBox::onlyOkOrTheCloseBoxCloses() {
     Press(Qt::Key_Escape);
     QVERIFY(about->isVisible());
 
-    auto* memo = Part<QPlainTextEdit>(about.get(), "Memo1");
+    auto* memo = Child<QPlainTextEdit>(about.get(), "Memo1");
     QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
     Press(Qt::Key_Return);
     QVERIFY(about->isVisible());

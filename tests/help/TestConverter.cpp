@@ -51,7 +51,7 @@ struct Converter {
         QTest::keyClicks(field, keys);
     }
     void ClickSpinner(bool up) const {
-        auto* spinner = Part<TOvcSpinner>(help.get(), "OvcSpinner1");
+        auto* spinner = Child<TOvcSpinner>(help.get(), "OvcSpinner1");
         const int quarter = spinner->height() / 4;
         QTest::mouseClick(spinner, Qt::LeftButton, {},
                           QPoint(spinner->width() / 2, up ? quarter : spinner->height() - quarter));
@@ -62,10 +62,10 @@ Converter OpenConverter() {
     auto help = Open<TFrmHelp>();
     if (!help)
         qFatal("the help window did not open");
-    QTest::mouseClick(Part<QRadioButton>(help.get(), "RadioButton11"), Qt::LeftButton, {},
+    QTest::mouseClick(Child<QRadioButton>(help.get(), "RadioButton11"), Qt::LeftButton, {},
                       QPoint(8, 8));
-    auto* field = Part<TOvcNumericField>(help.get(), "OvcNumericField1");
-    auto* result = Part<QLabel>(help.get(), "Label4");
+    auto* field = Child<TOvcNumericField>(help.get(), "OvcNumericField1");
+    auto* result = Child<QLabel>(help.get(), "Label4");
     return {std::move(help), field, result};
 }
 
@@ -241,11 +241,12 @@ void TestConverter::clickOnBlankPageKeepsTheFocus() {
     QTest::mouseClick(converter.field, Qt::LeftButton);
     QTRY_COMPARE(FocusName(), "OvcNumericField1");
 
-    QTest::mouseClick(Part(converter.help.get(), "Panel5"), Qt::LeftButton, {}, QPoint(20, 260));
-    QTest::mouseClick(Part(converter.help.get(), "GroupBox1"), Qt::LeftButton, {}, QPoint(10, 100));
+    QTest::mouseClick(Child(converter.help.get(), "Panel5"), Qt::LeftButton, {}, QPoint(20, 260));
+    QTest::mouseClick(Child(converter.help.get(), "GroupBox1"), Qt::LeftButton, {},
+                      QPoint(10, 100));
     QCOMPARE(FocusName(), "OvcNumericField1");
     Press(Qt::Key_Down);
-    QCOMPARE(Part<TOvcNotebook>(converter.help.get(), "Notebook1")->PageIndex(), 10);
+    QCOMPARE(Child<TOvcNotebook>(converter.help.get(), "Notebook1")->PageIndex(), 10);
 }
 
 QTEST_MAIN(TestConverter)

@@ -48,11 +48,11 @@ private:
 namespace {
 
 int PageIndex(const TFrmHelp& help) {
-    return Part<TOvcNotebook>(&help, "Notebook1")->PageIndex();
+    return Child<TOvcNotebook>(&help, "Notebook1")->PageIndex();
 }
 
 void ClickTopic(const TFrmHelp& help, const char* topic) {
-    QTest::mouseClick(Part<QRadioButton>(&help, topic), Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::mouseClick(Child<QRadioButton>(&help, topic), Qt::LeftButton, {}, QPoint(8, 8));
 }
 
 QString MarkedTopic(const TFrmHelp& help) {
@@ -105,7 +105,7 @@ void TestHelpWindow::topicShowsItsPage() {
 
     QCOMPARE(MarkedTopic(*help), topic);
     QCOMPARE(PageIndex(*help), page);
-    const auto* label = Part<QLabel>(help.get(), qPrintable(headingLabel));
+    const auto* label = Child<QLabel>(help.get(), qPrintable(headingLabel));
     QCOMPARE(label->text(), heading);
     QVERIFY(label->isVisible());
 }
@@ -215,7 +215,7 @@ void TestHelpWindow::notebookPagesByKeysOnly() {
         Press(Qt::Key(keys[i]));
         QCOMPARE(PageIndex(*help), pages[i]);
     }
-    QVERIFY(Part(help.get(), qPrintable(heading))->isVisible());
+    QVERIFY(Child(help.get(), qPrintable(heading))->isVisible());
     QCOMPARE(FocusName(), "Notebook1");
     QCOMPARE(MarkedTopic(*help), topic);
 }
@@ -270,7 +270,7 @@ void TestHelpWindow::enterPressesOkOutsideMemosEscDoesNothing() {
         Press(Qt::Key_Down);
         QCOMPARE(PageIndex(*help), 2);
     }
-    QWidget* target = Part(help.get(), qPrintable(focus));
+    QWidget* target = Child(help.get(), qPrintable(focus));
     QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, 4));
     QCOMPARE(FocusName(), focus);
 
@@ -286,15 +286,15 @@ void TestHelpWindow::eachOpeningStartsFresh() {
         auto help = Open<TFrmHelp>();
         QVERIFY(help);
         ClickTopic(*help, "RadioButton11");
-        auto* field = Part<TOvcNumericField>(help.get(), "OvcNumericField1");
+        auto* field = Child<TOvcNumericField>(help.get(), "OvcNumericField1");
         field->setAsFloat(5);
         help->OvcNumericField1Change(field);
-        QCOMPARE(Part<QLabel>(help.get(), "Label4")->text(), "1.969");
-        Part<QLineEdit>(help.get(), "Edit3")->setText("Typed by the user");
+        QCOMPARE(Child<QLabel>(help.get(), "Label4")->text(), "1.969");
+        Child<QLineEdit>(help.get(), "Edit3")->setText("Typed by the user");
         ClickTopic(*help, "RadioButton4");
         // The converter keeps its value while another page is shown.
         QCOMPARE(field->AsFloat(), 5.0);
-        Part<QPlainTextEdit>(help.get(), "Memo19")->verticalScrollBar()->setValue(5);
+        Child<QPlainTextEdit>(help.get(), "Memo19")->verticalScrollBar()->setValue(5);
         help->close();
     }
     auto help = Open<TFrmHelp>();
@@ -302,11 +302,11 @@ void TestHelpWindow::eachOpeningStartsFresh() {
     QCOMPARE(PageIndex(*help), 0);
     QCOMPARE(MarkedTopic(*help), "RadioButton1");
     QCOMPARE(FocusName(), "RadioButton1");
-    QCOMPARE(Part<TOvcNumericField>(help.get(), "OvcNumericField1")->AsFloat(), 2.54);
-    QCOMPARE(Part<QLabel>(help.get(), "Label4")->text(), "1.0");
-    QCOMPARE(Part<QLineEdit>(help.get(), "Edit3")->text(), "Avery 2160 Mini Address (1 x 4)");
-    QCOMPARE(Part<QPlainTextEdit>(help.get(), "Memo19")->verticalScrollBar()->value(), 0);
-    const auto* list = Part<QTableWidget>(help.get(), "StringGrid2");
+    QCOMPARE(Child<TOvcNumericField>(help.get(), "OvcNumericField1")->AsFloat(), 2.54);
+    QCOMPARE(Child<QLabel>(help.get(), "Label4")->text(), "1.0");
+    QCOMPARE(Child<QLineEdit>(help.get(), "Edit3")->text(), "Avery 2160 Mini Address (1 x 4)");
+    QCOMPARE(Child<QPlainTextEdit>(help.get(), "Memo19")->verticalScrollBar()->value(), 0);
+    const auto* list = Child<QTableWidget>(help.get(), "StringGrid2");
     const QStringList names{"Label Name", "Avery 5160 Mini Address (1 x 4)",
                             "Avery 2160 Shipping (1 x 5)", "Avery 4162 Address (2 x 6)",
                             "My Custom Label Def (2 x 3)"};
@@ -357,7 +357,7 @@ void TestHelpWindow::memosCannotBeChangedButScrollAndSelect() {
     } else {
         ClickTopic(*help, qPrintable(topic));
     }
-    auto* text = Part<QPlainTextEdit>(help.get(), qPrintable(memo));
+    auto* text = Child<QPlainTextEdit>(help.get(), qPrintable(memo));
     QVERIFY(text->isVisible());
     QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
     QCOMPARE(FocusName(), memo);
@@ -386,7 +386,7 @@ void TestHelpWindow::unboundGroupSelectsNothing() {
     auto help = Open<TFrmHelp>();
     QVERIFY(help);
     ClickTopic(*help, "RadioButton6");
-    const auto choices = Part(help.get(), "DBRadioGroup3")->findChildren<QRadioButton*>();
+    const auto choices = Child(help.get(), "DBRadioGroup3")->findChildren<QRadioButton*>();
     QCOMPARE(choices.size(), 2);
     for (QRadioButton* choice : choices) {
         QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(6, choice->height() / 2));
@@ -415,7 +415,7 @@ void TestHelpWindow::diagramsShowUnscaledFromTheTopLeft() {
     auto help = Open<TFrmHelp>();
     QVERIFY(help);
     ClickTopic(*help, qPrintable(topic));
-    auto* box = Part<QLabel>(help.get(), qPrintable(image));
+    auto* box = Child<QLabel>(help.get(), qPrintable(image));
     QVERIFY(box->isVisible());
     const QImage diagram = box->pixmap().toImage();
     QVERIFY(!diagram.isNull());

@@ -61,12 +61,6 @@ int RowBlocks::Leading() const {
                : static_cast<int>(blocks_.front().rows.size());
 }
 
-int RowBlocks::Skip(int position, int count) const {
-    if (position < 0 || position >= count || Find(position))
-        return 0;
-    return Plan(position, count).skip;
-}
-
 const Record* RowBlocks::At(int position, int count, const Loader& load) {
     if (position < 0 || position >= count)
         return nullptr;
@@ -121,10 +115,9 @@ std::optional<RowBlocks::Anchor> RowBlocks::Below(const QVariant& key) const {
 
 void RowBlocks::SetSamples(std::vector<Anchor> samples) {
     samples_ = std::move(samples);
-    sampled_ = true;
 }
 
-void RowBlocks::Inserted(int position, const Record& record, bool moveSamples) {
+void RowBlocks::Inserted(int position, const Record& record) {
     bool placed = false;
     for (Block& block : blocks_) {
         if (!placed && block.first <= position && position <= block.End()) {
@@ -134,8 +127,6 @@ void RowBlocks::Inserted(int position, const Record& record, bool moveSamples) {
             ++block.first;
         }
     }
-    if (!moveSamples)
-        return;
     for (Anchor& sample : samples_)
         if (sample.position >= position)
             ++sample.position;
@@ -164,5 +155,4 @@ void RowBlocks::Changed(int position, const Record& record) {
 void RowBlocks::Clear() {
     blocks_.clear();
     samples_.clear();
-    sampled_ = false;
 }

@@ -37,19 +37,15 @@ public:
     const Record* At(int position, int count, const Loader& load);
     // The rows known from the first on.
     int Leading() const;
-    // The rows a read of position would walk past; 0 when the row is known.
-    int Skip(int position, int count) const;
     // Where key is or would be among the rows read, when a block covers it.
     std::optional<int> PositionOf(const QVariant& key) const;
     // The known key nearest before key: a row read or a sample.
     std::optional<Anchor> Below(const QVariant& key) const;
 
-    bool Sampled() const { return sampled_; }
     void SetSamples(std::vector<Anchor> samples);
 
-    // This connection's own writes, told at the row's position. Samples taken after an insert
-    // already count it: moveSamples says they were taken before it.
-    void Inserted(int position, const Record& record, bool moveSamples = true);
+    // This connection's own writes, told at the row's position.
+    void Inserted(int position, const Record& record);
     void Removed(int position);
     void Changed(int position, const Record& record);
     void Clear();
@@ -79,5 +75,4 @@ private:
     int keyColumn_ = 0;
     std::vector<Block> blocks_;   // in key order, apart
     std::vector<Anchor> samples_; // in key order
-    bool sampled_ = false;
 };

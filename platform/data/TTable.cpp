@@ -55,12 +55,11 @@ void TTable::Open() {
     BindFields(*store);
     try {
         store_ = std::move(store);
-        blocks_.Clear();
+        ForgetRows();
         blocks_.setKeyColumn(store_->KeyColumn());
         readErrorShown_ = false;
         // The first rows are what a list shows first; counting a larger table waits until a
         // row past them or the count itself is asked for.
-        count_.reset();
         const bool any = blocks_.At(0, std::numeric_limits<int>::max(), Loader());
         if (blocks_.Leading() < RowBlocks::BlockSize)
             count_ = blocks_.Leading();
@@ -236,11 +235,6 @@ const Record* TTable::RowRecord(int row) const {
 const Record* TTable::StoredRow(int position) const {
     // The rows known need no count; a row past them does.
     const int count = position < KnownCount() ? KnownCount() : StoredCount();
-    // A jump far from every row read, as a drag of the scroll bar makes: the keys sampled in one
-    // walk bound this walk and every later one.
-    if (count > 2 * SampleStep && !blocks_.Sampled() &&
-        blocks_.Skip(position, count) > 2 * SampleStep)
-        blocks_.SetSamples(store_->Samples(SampleStep));
     return blocks_.At(position, count, Loader());
 }
 
@@ -325,18 +319,15 @@ void TTable::AfterWrite(bool inserted) {
         auto stored = store_->FetchByKey(key);
         current_ = stored ? std::move(*stored) : buffer_;
         if (store_->ChangedByOthers()) {
-            blocks_.Clear();
-            count_ = store_->Count();
+            ForgetRows();
             position_ = PositionOf(key);
         } else if (inserted || renamed) {
             if (inserted)
                 count_ = count_.value() + 1;
             else
                 blocks_.Removed(position_);
-            // Keys sampled to find the record's place are read with it stored: they need no move.
-            const bool sampledBefore = blocks_.Sampled();
             position_ = PositionOf(key);
-            blocks_.Inserted(position_, current_, sampledBefore);
+            blocks_.Inserted(position_, current_);
         } else {
             blocks_.Changed(position_, current_);
         }
@@ -376,8 +367,7 @@ void TTable::Delete() {
     // A record another program removed already counts as deleted.
     const bool removed = store_->Remove(key);
     if (store_->ChangedByOthers() || !removed) {
-        blocks_.Clear();
-        count_ = store_->Count();
+        ForgetRows();
         PlaceAfterGone(key);
     } else {
         blocks_.Removed(position_);
@@ -411,17 +401,22 @@ void TTable::EndPending() {
 bool TTable::SyncWithOthers(bool readCurrent) {
     if (!store_->ChangedByOthers())
         return false;
-    blocks_.Clear();
-    count_ = store_->Count();
+    ForgetRows();
     if (readCurrent) {
         if (current_.empty())
-            ReadCurrent(*count_ > 0 ? 0 : -1);
+            ReadCurrent(0);
         else
             PlaceOn(KeyOf(current_));
     } else if (!current_.empty()) {
-        position_ = std::min(PositionOf(KeyOf(current_)), *count_ - 1);
+        position_ = std::min(PositionOf(KeyOf(current_)), StoredCount() - 1);
     }
     return true;
+}
+
+void TTable::ForgetRows() {
+    // Counted again when next needed, in the walk that also samples the keys anew.
+    blocks_.Clear();
+    count_.reset();
 }
 
 bool TTable::PlaceOn(const QVariant& key) {
@@ -466,8 +461,6 @@ int TTable::PositionOf(const QVariant& key) {
     }
     if (auto after = store_->CountFrom(key, std::nullopt, SampleStep))
         return *count_ - *after;
-    if (!blocks_.Sampled())
-        blocks_.SetSamples(store_->Samples(SampleStep));
     return store_->PositionOf(key, blocks_.Below(key));
 }
 

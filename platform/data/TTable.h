@@ -89,6 +89,8 @@ private:
     // Follows what other programs committed; true when anything was read again. Called with no
     // record pending.
     bool SyncWithOthers(bool readCurrent);
+    // Drops the rows read and the count: they are read again when next needed.
+    void ForgetRows();
     void ReadCurrent(int position);
     // Moves the cursor to the row target gives once pending input is handled.
     void Navigate(const std::function<int()>& target);

@@ -44,13 +44,12 @@ public:
     int PositionOf(const QVariant& key, const std::optional<RowBlocks::Anchor>& below);
     // The number of keys from from on (before to, when given) when fewer than cap.
     std::optional<int> CountFrom(const QVariant& from, const std::optional<QVariant>& to, int cap);
-    // Every step-th key with its position, each found by walking on from the one before.
-    std::vector<RowBlocks::Anchor> Samples(int step);
     struct Survey {
         int count;
         std::vector<RowBlocks::Anchor> samples;
     };
-    // The number of records and the samples of Samples, from one walk of the key index.
+    // The number of records, and every step-th key with its position, from one walk of the key
+    // index.
     Survey Surveyed(int step);
     // True when another connection committed a change since the last call.
     bool ChangedByOthers();
@@ -71,6 +70,8 @@ private:
     std::optional<Record> FetchOne(const QString& where, const QString& order, const QVariant& key);
     int ReadInt(QSqlQuery& query, const QVariant& key);
     qint64 DataVersion();
+    // Every step-th key with its position, each found by walking on from the one before.
+    std::vector<RowBlocks::Anchor> Samples(int step);
 
     QString filePath_;
     QString connectionName_;

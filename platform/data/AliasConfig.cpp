@@ -26,11 +26,9 @@ QStringList ReadLines(const QString& file) {
     return lines;
 }
 
+// A comment line's key begins with its ';' or '#', so it is never a key looked for.
 QString KeyOf(const QString& line) {
-    const QString trimmed = line.trimmed();
-    if (trimmed.startsWith(QLatin1Char(';')) || trimmed.startsWith(QLatin1Char('#')))
-        return {};
-    return trimmed.section(QLatin1Char('='), 0, 0).trimmed();
+    return line.section(QLatin1Char('='), 0, 0).trimmed();
 }
 
 QString ValueOf(const QString& line) {

@@ -68,18 +68,14 @@ void TestFieldsLinks::getters_data() {
                 << situation << field << "" << 0.0 << false << true;
         }
     }
-    QTest::newRow("name") << "stored"
-                          << "Label Name"
-                          << "Alpha" << 0.0 << false << false;
-    QTest::newRow("float") << "stored"
-                           << "Height"
-                           << "1.5" << 1.5 << true << false;
-    QTest::newRow("integer") << "stored"
-                             << "Across"
-                             << "2" << 2.0 << true << false;
-    QTest::newRow("Boolean") << "stored"
-                             << "Continuous Feed"
-                             << "True" << 1.0 << true << false;
+    const auto stored = [](const char* name, const char* field, const char* text, double number,
+                           bool truth) {
+        QTest::newRow(name) << "stored" << field << text << number << truth << false;
+    };
+    stored("name", "Label Name", "Alpha", 0.0, false);
+    stored("float", "Height", "1.5", 1.5, true);
+    stored("integer", "Across", "2", 2.0, true);
+    stored("Boolean", "Continuous Feed", "True", 1.0, true);
 }
 
 void TestFieldsLinks::getters() {
@@ -111,37 +107,22 @@ void TestFieldsLinks::setters_data() {
     QTest::addColumn<QString>("write"); // how: "text:...", "integer:N", "bool:0|1", "clear"
     QTest::addColumn<QString>("text");  // AsString after the write, or the error raised
     QTest::addColumn<int>("type");      // the type of Value(), or 0 for a null
+    const auto row = [](const char* name, const char* field, const QString& write,
+                        const QString& text,
+                        int type) { QTest::newRow(name) << field << write << text << type; };
     const QString forty(40, 'x');
-    QTest::newRow("name cut to its size")
-        << "Label Name"
-        << "text:" + forty + "yyyyy" << forty << int(QMetaType::QString);
-    QTest::newRow("empty name is null") << "Label Name"
-                                        << "text:"
-                                        << "" << 0;
-    QTest::newRow("Boolean True") << "Continuous Feed"
-                                  << "text:True"
-                                  << "True" << int(QMetaType::Bool);
-    QTest::newRow("Boolean False") << "Continuous Feed"
-                                   << "text:False"
-                                   << "False" << int(QMetaType::Bool);
-    QTest::newRow("Boolean other text") << "Continuous Feed"
-                                        << "text:Yes"
-                                        << "'Yes' is not a valid boolean value" << 0;
-    QTest::newRow("Boolean setter") << "Continuous Feed"
-                                    << "bool:0"
-                                    << "False" << int(QMetaType::Bool);
-    QTest::newRow("integer into a float") << "Height"
-                                          << "integer:0"
-                                          << "0" << int(QMetaType::Double);
-    QTest::newRow("integer") << "Across"
-                             << "integer:-7"
-                             << "-7" << int(QMetaType::Int);
-    QTest::newRow("integer text") << "Across"
-                                  << "text:x1"
-                                  << "'x1' is not a valid integer value" << 0;
-    QTest::newRow("clear") << "Height"
-                           << "clear"
-                           << "" << 0;
+    row("name cut to its size", "Label Name", "text:" + forty + "yyyyy", forty,
+        int(QMetaType::QString));
+    row("empty name is null", "Label Name", "text:", "", 0);
+    row("Boolean True", "Continuous Feed", "text:True", "True", int(QMetaType::Bool));
+    row("Boolean False", "Continuous Feed", "text:False", "False", int(QMetaType::Bool));
+    row("Boolean other text", "Continuous Feed", "text:Yes", "'Yes' is not a valid boolean value",
+        0);
+    row("Boolean setter", "Continuous Feed", "bool:0", "False", int(QMetaType::Bool));
+    row("integer into a float", "Height", "integer:0", "0", int(QMetaType::Double));
+    row("integer", "Across", "integer:-7", "-7", int(QMetaType::Int));
+    row("integer text", "Across", "text:x1", "'x1' is not a valid integer value", 0);
+    row("clear", "Height", "clear", "", 0);
 }
 
 void TestFieldsLinks::setters() {
